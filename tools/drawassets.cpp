@@ -450,7 +450,26 @@ void drawArrow(QPainter& p)
 struct Pebble {
     QPointF c;
     double rx, ry, angle, tone, hue;
+    double lump[4]; // strength and phase of two bumps, so no two stones match
 };
+
+// A rounded stone: an ellipse with gentle bumps on its outline.
+QPainterPath pebblePath(const Pebble& s)
+{
+    QPolygonF outline;
+    for (int i = 0; i < 28; ++i) {
+        const double a = 2 * Pi * i / 28;
+        const double k = 1 + s.lump[0] * std::cos(2 * a + s.lump[1]) + s.lump[2] * std::cos(3 * a + s.lump[3]);
+        outline << QPointF(s.rx * k * std::cos(a), s.ry * k * std::sin(a));
+    }
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    QTransform t;
+    t.translate(s.c.x(), s.c.y());
+    t.rotate(s.angle);
+    return t.map(path);
+}
 
 std::vector<Pebble> pebbleBorder(double w, double h)
 {
@@ -460,21 +479,24 @@ std::vector<Pebble> pebbleBorder(double w, double h)
     for (int tries = 0; tries < 60000; ++tries) {
         const QPointF c(rng.uniform(-6, w + 6), rng.uniform(-6, h + 6));
         const double keep = rng.uniform(0, 1);
-        const double size = rng.uniform(3.6, 7.6);
-        const double aspect = rng.uniform(0.68, 1.0);
+        const double size = rng.uniform(3.4, 7.4);
+        const double aspect = rng.uniform(0.6, 0.95);
         const double angle = rng.uniform(0, 180);
         const double tone = rng.uniform(-1, 1);
         const double hue = rng.uniform(-1, 1);
+        const double lump[4] = {rng.uniform(0, 0.07), rng.uniform(0, 2 * Pi), rng.uniform(0, 0.05),
+                                rng.uniform(0, 2 * Pi)};
         const double d = edgeDistance(c.x(), c.y(), w, h);
         if (d > reach || keep > smoothstep(reach, 17, d))
             continue;
         const double r = size * (d > 14 ? 0.85 : 1.0);
         const bool free = std::none_of(out.begin(), out.end(), [&](const Pebble& q) {
             const double qr = std::max(q.rx, q.ry);
-            return std::hypot(q.c.x() - c.x(), q.c.y() - c.y()) < (r + qr) * 0.9;
+            const double qa = (q.rx + q.ry) / 2;
+            return std::hypot(q.c.x() - c.x(), q.c.y() - c.y()) < (r * (1 + aspect) / 2 + qa) * 0.92 + 0.4 * (qr - qa);
         });
         if (free)
-            out.push_back({c, r, r * aspect, angle, tone, hue});
+            out.push_back({c, r, r * aspect, angle, tone, hue, {lump[0], lump[1], lump[2], lump[3]}});
     }
     return out;
 }
@@ -508,12 +530,12 @@ void drawPebbledGround(QPainter& p, const QColor& base)
             th = float(std::fmod(th + 0.025 * s.hue + 1.0, 1.0));
             tone = QColor::fromHsvF(th, ts, tv);
         }
-        const QPainterPath stone = ellipsePath(s.c, s.rx, s.ry, s.angle);
+        const QPainterPath stone = pebblePath(s);
         p.setPen(Qt::NoPen);
-        p.fillPath(ellipsePath(s.c + QPointF(0.9, 1.4), s.rx * 1.04, s.ry * 1.04, s.angle), QColor(0, 0, 0, 95));
-        const double r = std::max(s.rx, s.ry);
-        p.fillPath(stone, litBrush(around(s.c, r), tone, 0.42, 0.5));
-        glow(p, s.c + QPointF(-0.38 * r, -0.42 * r), 0.35 * r, 0.24 * r, QColor(255, 255, 255, 120), -30);
+        p.fillPath(stone.translated(0.9, 1.3), QColor(0, 0, 0, 100));
+        const double r = (s.rx + s.ry) / 2;
+        p.fillPath(stone, litBrush(around(s.c, r * 1.1), tone, 0.3, 0.5));
+        glow(p, s.c + QPointF(-0.3 * r, -0.36 * r), 0.45 * r, 0.3 * r, QColor(255, 255, 255, 70), -30);
     }
 }
 
@@ -523,7 +545,7 @@ void drawProfileGround(QPainter& p)
 {
     const int w = 300, h = 300;
     const QColor olive(124, 128, 56);
-    const QColor dark = darken(olive, 0.32), light = lighten(olive, 0.22);
+    const QColor dark = darken(olive, 0.25), light = lighten(olive, 0.18);
     const ValueNoise noise(5);
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
@@ -535,8 +557,8 @@ void drawProfileGround(QPainter& p)
                 line[x] = olive.rgb();
                 continue;
             }
-            const double m = noise.octaves(x, y, 9.0);
-            const QColor mottled = mix(dark, light, smoothstep(0.25, 0.75, m));
+            const double m = noise.octaves(x, y, 11.0);
+            const QColor mottled = mix(dark, light, smoothstep(0.2, 0.8, m));
             line[x] = mix(olive, mottled, border).rgb();
         }
     }
@@ -619,7 +641,9 @@ void drawGrave(QPainter& p)
         const double r = rng.uniform(0.35, 0.9);
         const bool darkSpeck = rng.next() & 1;
         const int a = int(rng.uniform(25, 70));
-        if (nameBox.adjusted(-4, -4, 4, 4).contains(c))
+        const double dx = std::max({nameBox.left() - c.x(), c.x() - nameBox.right(), 0.0});
+        const double dy = std::max({nameBox.top() - c.y(), c.y() - nameBox.bottom(), 0.0});
+        if (rng.uniform(0, 1) > smoothstep(2, 22, std::hypot(dx, dy)))
             continue;
         p.setBrush(darkSpeck ? QColor(60, 60, 70, a) : QColor(235, 235, 240, a));
         p.drawEllipse(around(c, r));
@@ -630,7 +654,7 @@ void drawGrave(QPainter& p)
         const bool leftSide = i % 2 == 0;
         const QPointF c(leftSide ? moss.uniform(left, left + 26) : moss.uniform(right - 22, right),
                         moss.uniform(bottom - 30, bottom));
-        glow(p, c, moss.uniform(2, 5), moss.uniform(1.5, 3.5), QColor(80, 120, 50, int(moss.uniform(40, 90))));
+        glow(p, c, moss.uniform(2, 5), moss.uniform(1.5, 3.5), QColor(84, 110, 58, int(moss.uniform(25, 60))));
     }
     // Bevelled rim: bright on the lit side, dark on the other.
     QLinearGradient rim(left, top, right, bottom);
@@ -748,7 +772,7 @@ void drawPetFrame(QPainter& p, bool female, int frame)
     const QColor line = female ? QColor(150, 50, 90) : QColor(96, 50, 20);
 
     // The shadow stays on the lawn and shrinks as the pet rises.
-    glow(p, QPointF(50, 91), 20 - 7 * t, 4.2 - 1.2 * t, QColor(20, 50, 10, int(150 - 70 * t)), 0, 0.4);
+    glow(p, QPointF(50, 91), 20 - 6 * t, 4.4 - 1.2 * t, QColor(20, 50, 10, int(170 - 60 * t)), 0, 0.45);
 
     p.setPen(QPen(line, 0.9));
     for (int side : {-1, 1}) {
@@ -1109,8 +1133,8 @@ void drawBall(QPainter& p)
 
 void drawPieChart(QPainter& p)
 {
-    const QPointF c(25, 20);
-    const double rx = 22, ry = 13, depth = 8;
+    const QPointF c(25, 19.5);
+    const double rx = 22, ry = 14, depth = 8;
     const QRectF top = around(c, rx, ry), bottom = top.translated(0, depth);
     struct Slice {
         double from, to;
@@ -1132,9 +1156,9 @@ void drawPieChart(QPainter& p)
             wall.arcTo(bottom, b, a - b);
             wall.closeSubpath();
             QLinearGradient side(c.x() - rx, 0, c.x() + rx, 0);
-            side.setColorAt(0, darken(s.colour, 0.5));
-            side.setColorAt(0.35, darken(s.colour, 0.15));
-            side.setColorAt(1, darken(s.colour, 0.6));
+            side.setColorAt(0, darken(s.colour, 0.55));
+            side.setColorAt(0.3, darken(s.colour, 0.28));
+            side.setColorAt(1, darken(s.colour, 0.68));
             p.setPen(QPen(darken(s.colour, 0.65), 0.7));
             p.setBrush(side);
             p.drawPath(wall);
@@ -1145,10 +1169,20 @@ void drawPieChart(QPainter& p)
         wedge.moveTo(c);
         wedge.arcTo(top, s.from, s.to - s.from);
         wedge.closeSubpath();
+        QRadialGradient face(c + QPointF(-6, -5), rx * 1.2);
+        face.setColorAt(0, lighten(s.colour, 0.35));
+        face.setColorAt(1, s.colour);
         p.setPen(QPen(darken(s.colour, 0.55), 0.7));
-        p.setBrush(litBrush(top, s.colour, 0.45, 0.3));
+        p.setBrush(face);
         p.drawPath(wedge);
     }
+    // The lit front edge of the top face.
+    QPainterPath rim;
+    rim.arcMoveTo(top, 185);
+    rim.arcTo(top, 185, 170);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rim);
     // Light seams between the slices, and a soft gloss on the top.
     p.setPen(QPen(QColor(255, 255, 255, 170), 0.9, Qt::SolidLine, Qt::RoundCap));
     for (const Slice& s : slices) {
@@ -1243,7 +1277,7 @@ QPainterPath superEllipse(QPointF c, double rx, double ry, double n)
 void drawBubble(QPainter& p)
 {
     p.fillRect(QRectF(0, 0, 130, 70), CommonGreen);
-    QPainterPath cloud = superEllipse(QPointF(65, 21.5), 62.5, 20, 2.9);
+    QPainterPath cloud = superEllipse(QPointF(65.5, 21.6), 63, 20.6, 2.6);
     QPainterPath trail;
     trail.addEllipse(around(QPointF(100, 50.5), 5.6));
     trail.addEllipse(around(QPointF(112, 61.5), 3.6));
@@ -1506,6 +1540,7 @@ int verify(const QString& dirName)
         ++failures;
     };
     std::vector<QImage> frames;
+    QColor bubbleGround, commonMiddle;
     const std::vector<Picture> pictures = allPictures();
     for (const Picture& pic : pictures) {
         const QString path = dir.filePath(pic.name + extension(pic.format));
@@ -1526,6 +1561,10 @@ int verify(const QString& dirName)
         auto le16 = [&bytes](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
         if (pic.format == Format::Bmp && (bytes.size() < 30 || !bytes.startsWith("BM") || le16(28) != 24))
             fail(pic.name, "not a 24-bit BMP");
+        if (pic.name == QLatin1String("BubblePicture"))
+            bubbleGround = img.pixelColor(0, img.height() - 1);
+        if (pic.name == QLatin1String("CommonBackground"))
+            commonMiddle = img.pixelColor(img.width() / 2, img.height() / 2);
         if (pic.format == Format::Jpeg) {
             if (!bytes.startsWith("\xff\xd8"))
                 fail(pic.name, "not a JPEG");
@@ -1565,6 +1604,9 @@ int verify(const QString& dirName)
         for (size_t j = i + 1; j < frames.size(); ++j)
             if (frames[i] == frames[j])
                 fail(QStringLiteral("pet frames"), "two frames are the same");
+    // The bubble sits on the common background and must blend in.
+    if (bubbleGround != commonMiddle)
+        fail(QStringLiteral("BubblePicture"), "ground differs from the middle of CommonBackground");
     if (failures)
         return 1;
     std::printf("%d pictures ok\n", int(pictures.size()));
