@@ -1,0 +1,90 @@
+#pragma once
+// The Qt widgets behind the toolkit's forms and controls. Game code never
+// sees them; tests find them by object name (window class, control name).
+#include "toolkit/controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace tk {
+
+class Form;
+
+QFont toQFont(const Font& f);
+
+// Lines of `text` broken at blanks so that each fits `width` pixels.
+QStringList wrapAtBlanks(const QString& text, const QFontMetrics& fm, int width);
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(Form* form, Qt::WindowFlags flags);
+    Form* form() const { return m_form; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    Form* m_form;
+};
+
+// Mouse handling shared by the windowless controls (labels and images):
+// MouseDown, MouseUp, Click in this order, MouseMove while over it.
+class MouseControlWidget {
+protected:
+    explicit MouseControlWidget(Control* c) : m_control(c) {}
+    void press(QWidget* self, QMouseEvent* e);
+    void release(QWidget* self, QMouseEvent* e);
+    void moveOver(QWidget* self, QMouseEvent* e);
+    Control* m_control;
+
+private:
+    QRect m_pressRect; // in the window, where the control stood at the press
+};
+
+class LabelWidget : public QLabel, MouseControlWidget {
+    Q_OBJECT
+public:
+    LabelWidget(Label* label, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { press(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { release(this, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { moveOver(this, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { press(this, e); }
+
+private:
+    Label* m_label;
+};
+
+class ImageWidget : public QWidget, MouseControlWidget {
+    Q_OBJECT
+public:
+    ImageWidget(Image* image, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { press(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { release(this, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { moveOver(this, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { press(this, e); }
+
+private:
+    Image* m_image;
+};
+
+class OptionWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+} // namespace tk
