@@ -51,7 +51,9 @@ public:
 
     void load();
     void show();      // modeless
-    void showModal(); // application-modal; returns at once (see README of the toolkit)
+    // Application-modal: only this window takes input until it is unloaded.
+    // Returns at once; every modal caller of the game does nothing after it.
+    void showModal();
     void hide();
     void unload();
     bool visible() const;
