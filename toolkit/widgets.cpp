@@ -79,15 +79,14 @@ void runHandler(const std::function<void(const MouseArgs&)>& h, const MouseArgs&
 
 } // namespace
 
-void MouseControlWidget::press(QWidget* self, QMouseEvent* e)
+void MouseRouting::press(QWidget* self, QMouseEvent* e)
 {
     e->accept();
     m_pressRect = self->geometry();
-    QPointer<QWidget> guard(self);
     runHandler(m_control->onMouseDown, toArgs(e));
 }
 
-void MouseControlWidget::release(QWidget* self, QMouseEvent* e)
+void MouseRouting::release(QWidget* self, QMouseEvent* e)
 {
     e->accept();
     const QPoint inParent = self->mapToParent(e->position().toPoint());
@@ -97,11 +96,11 @@ void MouseControlWidget::release(QWidget* self, QMouseEvent* e)
     QPointer<QWidget> guard(self);
     runHandler(c->onMouseUp, toArgs(e));
     // The Click follows the MouseUp of the left button released over the control.
-    if (guard && guard->isVisible() && left && inside && c->onClick)
+    if (guard && guard == c->widget() && guard->isVisible() && left && inside && c->onClick)
         dispatch([c] { c->onClick(); });
 }
 
-void MouseControlWidget::moveOver(QWidget* self, QMouseEvent* e)
+void MouseRouting::moveOver(QWidget* self, QMouseEvent* e)
 {
     e->accept();
     if (!self->rect().contains(e->position().toPoint()))
@@ -152,10 +151,9 @@ bool FormWindow::event(QEvent* e)
 }
 
 LabelWidget::LabelWidget(Label* label, QWidget* parent)
-    : QLabel(parent), MouseControlWidget(label), m_label(label)
+    : WindowlessControl<QLabel>(label, parent), m_label(label)
 {
     setTextFormat(Qt::PlainText);
-    setMouseTracking(true);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*)
@@ -182,10 +180,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
     }
 }
 
-ImageWidget::ImageWidget(Image* image, QWidget* parent) : QWidget(parent), MouseControlWidget(image), m_image(image)
-{
-    setMouseTracking(true);
-}
+ImageWidget::ImageWidget(Image* image, QWidget* parent) : WindowlessControl<QWidget>(image, parent), m_image(image) {}
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {

@@ -32,47 +32,52 @@ private:
     Form* m_form;
 };
 
-// Mouse handling shared by the windowless controls (labels and images):
-// MouseDown, MouseUp, Click in this order, MouseMove while over it.
-class MouseControlWidget {
-protected:
-    explicit MouseControlWidget(Control* c) : m_control(c) {}
+// Mouse handling of the windowless controls (labels and images): MouseDown,
+// MouseUp, Click in this order, MouseMove while the pointer is over it.
+class MouseRouting {
+public:
+    explicit MouseRouting(Control* c) : m_control(c) {}
     void press(QWidget* self, QMouseEvent* e);
     void release(QWidget* self, QMouseEvent* e);
     void moveOver(QWidget* self, QMouseEvent* e);
-    Control* m_control;
 
 private:
+    Control* m_control;
     QRect m_pressRect; // in the window, where the control stood at the press
 };
 
-class LabelWidget : public QLabel, MouseControlWidget {
-    Q_OBJECT
+template <class Base>
+class WindowlessControl : public Base {
+public:
+    WindowlessControl(Control* c, QWidget* parent) : Base(parent), m_mouse(c) { this->setMouseTracking(true); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { m_mouse.press(this, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { m_mouse.release(this, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { m_mouse.moveOver(this, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { m_mouse.press(this, e); } // a second press
+
+private:
+    MouseRouting m_mouse;
+};
+
+class LabelWidget : public WindowlessControl<QLabel> {
 public:
     LabelWidget(Label* label, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override { press(this, e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { release(this, e); }
-    void mouseMoveEvent(QMouseEvent* e) override { moveOver(this, e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { press(this, e); }
 
 private:
     Label* m_label;
 };
 
-class ImageWidget : public QWidget, MouseControlWidget {
-    Q_OBJECT
+class ImageWidget : public WindowlessControl<QWidget> {
 public:
     ImageWidget(Image* image, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override { press(this, e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { release(this, e); }
-    void mouseMoveEvent(QMouseEvent* e) override { moveOver(this, e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { press(this, e); }
 
 private:
     Image* m_image;
