@@ -90,6 +90,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // The whole control takes the click, not only its mark and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace tk
