@@ -152,6 +152,25 @@ private slots:
         QCOMPARE(gameState(), before);
     }
 
+    void noKeyPausesOrContinues()
+    {
+        // The ampersands of "&Pause" and "&Continue" are not shortcuts.
+        test::Harness h;
+        game::frmMain& main = startGame(h);
+        const auto keys = [&] {
+            for (const Qt::Key k : {Qt::Key_P, Qt::Key_C, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}) {
+                h.key(main, k);
+                h.key(main, k, Qt::AltModifier);
+            }
+        };
+        keys();
+        QCOMPARE(pauseState(), kRunning);
+        pause(h);
+        keys();
+        QCOMPARE(pauseState(), kPaused);
+        QCOMPARE(test::Harness::loadedForms(), QStringList({"frmMain", "frmStats"}));
+    }
+
     void pausePostponesTheNeedsTick_data()
     {
         QTest::addColumn<int>("pausedAfter"); // ms of the tick interval gone before the pause
