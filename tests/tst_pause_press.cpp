@@ -16,8 +16,6 @@ using tk::form;
 
 namespace {
 
-constexpr qint64 kLoadedAt = 5000; // the splash gives way after 5 s; the clicks take no time
-
 // Fast speed, the female pet, both names left at their defaults: the main
 // window is loaded at 5000 ms. Its animation shows frame 1 at 5100 ms and
 // then every 1800 ms, frames 2 to 9 from 6100 ms on at 100 ms each; the needs
