@@ -31,6 +31,10 @@ void prepareEnvironment()
 void quietPlatformNotes()
 {
     static QtMessageHandler previous = nullptr;
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
         if (msg.startsWith(QLatin1String("This plugin does not support")))
             return;
@@ -41,6 +45,7 @@ void quietPlatformNotes()
 
 Harness::Harness()
 {
+    quietPlatformNotes();
     tk::resetProgram();
     tk::Scheduler::instance().setVirtual(true);
     tk::Scheduler::instance().resetVirtualClock();

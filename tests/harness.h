@@ -5,6 +5,8 @@
 // (so stacking, hidden controls and modal blocking behave as on screen).
 #include "toolkit/form.h"
 #include "toolkit/inputbox.h"
+#include "toolkit/picture.h"
+#include "toolkit/program.h"
 
 #include <QList>
 #include <QPoint>
@@ -73,6 +75,7 @@ private:
 void prepareEnvironment();
 
 // Drops the offscreen platform's notes about what it cannot do (raise(), ...).
+// Installed over Qt Test's own message handler, so call it inside a test.
 void quietPlatformNotes();
 
 } // namespace test
@@ -86,7 +89,6 @@ void quietPlatformNotes();
         test::prepareEnvironment();                                                                                    \
         QApplication app(argc, argv);                                                                                  \
         QApplication::setQuitOnLastWindowClosed(false);                                                                \
-        test::quietPlatformNotes();                                                                                    \
         int rc;                                                                                                        \
         {                                                                                                              \
             TestClass tc;                                                                                              \
