@@ -78,7 +78,7 @@ wait_window() {
   local pattern
   pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}+?|]/\\&/g')\$"
   while [ "$(now_ms)" -lt "$deadline" ]; do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
+    id=$(timeout 5 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     app_running || fail "the program ended while waiting for \"$title\" (see $shots/app.log)"
     sleep 0.05
@@ -92,7 +92,7 @@ wait_gone() {
   pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}+?|]/\\&/g')\$"
   deadline=$(( $(now_ms) + limit * 1000 ))
   while [ "$(now_ms)" -lt "$deadline" ]; do
-    [ -z "$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null)" ] && return 0
+    [ -z "$(timeout 5 xdotool search --onlyvisible --name "$pattern" 2>/dev/null)" ] && return 0
     sleep 0.05
   done
   fail "the window \"$title\" is still shown after $limit s"
@@ -101,7 +101,7 @@ wait_gone() {
 # geometry ID: sets X, Y, WIDTH, HEIGHT (pixels, on the screen).
 geometry() {
   local out
-  out=$(xdotool getwindowgeometry --shell "$1") || fail "cannot read the geometry of window $1"
+  out=$(timeout 5 xdotool getwindowgeometry --shell "$1") || fail "cannot read the geometry of window $1"
   eval "$(printf '%s\n' "$out" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$')"
 }
 
@@ -129,19 +129,20 @@ expect_centred() {
 click_control() {
   geometry "$1"
   local x=$(( X + ($2 + $4 / 2) / 15 )) y=$(( Y + ($3 + $5 / 2) / 15 ))
-  xdotool mousemove --sync "$x" "$y" || fail "cannot move the pointer to $x,$y"
+  timeout 5 xdotool mousemove --sync "$x" "$y" || fail "cannot move the pointer to $x,$y"
   sleep 0.05 # let the move arrive on its own, as a player's would
-  xdotool click 1 || fail "cannot click at $x,$y"
+  timeout 5 xdotool click 1 || fail "cannot click at $x,$y"
 }
 
 # press_key ID KEY: a key to the window, which takes the focus first.
 press_key() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" || fail "cannot focus window $1"
-  xdotool key "$2" || fail "cannot press $2"
+  timeout 3 xdotool windowfocus --sync "$1" 2>/dev/null || timeout 3 xdotool windowfocus "$1" ||
+    fail "cannot focus window $1"
+  timeout 5 xdotool key "$2" || fail "cannot press $2"
 }
 
 # shot NAME: the whole screen into $shots/NAME.png
-shot() { "$grabber" grab "$shots/$1.png" || fail "cannot take the screenshot $1"; }
+shot() { timeout 10 "$grabber" grab "$shots/$1.png" || fail "cannot take the screenshot $1"; }
 
 # differ A B X Y WIDTH HEIGHT: true when the two screenshots differ there.
 differ() { "$grabber" differ "$shots/$1.png" "$shots/$2.png" "$3" "$4" "$5" "$6" >/dev/null; }
