@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("thirst 90, beer: 85 after the tick")
             << "frmDrink" << 90 << QStringList{"Option1"} << "ok" << 1 << "70" << "85" << "";
         QTest::newRow("thirst 95, cancel: 110 after the tick kills")
-            << "frmDrink" << 95 << QStringList{"Option3"} << "cancel" << 1 << "95" << "110" << " grog?";
+            << "frmDrink" << 95 << QStringList{"Option3"} << "cancel" << 1 << "95" << "110" << "forget to give Tamsel grog?";
         QTest::newRow("nerves 50, crack") << "frmDrugs" << 50 << QStringList{"Option3"} << "ok" << 1 << "0" << "5" << "";
         QTest::newRow("nerves 0, weed: an overdose")
             << "frmDrugs" << 0 << QStringList{"Option2"} << "ok" << 1 << "-30" << "-25" << " overdose?";
