@@ -124,7 +124,7 @@ void frmMain::designForm()
     label(lblMinimize, 3600, 0, 375, 495, QStringLiteral("-"), 20.25, kRed, true, "Minimize Drublewick");
     label(lblClose, 3960, 120, 375, 375, QStringLiteral("X"), 15.75, kRed, true, "Close Drublewick");
 
-    // Hidden: the frame store (frames 7, 8, 9 repeat 5, 4, 3), the frame slotImages, imgNone.
+    // Hidden: the frame store (frames 7, 8, 9 repeat 5, 4, 3), the frame slots, imgNone.
     const auto hidden = [](tk::Image& i, float left, float top, float size, const QString& picture, bool border) {
         i.design({.left = left, .top = top, .width = size, .height = size, .picture = picture, .border = border,
                   .visible = false});

@@ -6,7 +6,7 @@
 namespace startup {
 namespace {
 
-// Show the main window and give its frame frames the chosen pet's frames,
+// Show the main window and give its frame slots the chosen pet's frames,
 // each the very picture object of the store image of the same number.
 void choose(frmDrubleChoose& chooser, std::array<tk::Image*, 9> (game::frmMain::*store)())
 {
