@@ -54,21 +54,23 @@ QStringList needs()
     return {s.lblFood.caption(), s.lblDrink.caption(), s.lblDrugs.caption(), s.lblPlay.caption()};
 }
 
-// Records which windows change their state, in order.
-class StateChanges : public QObject {
+// Records which windows come onto the screen and which are minimised, in order.
+class WindowEvents : public QObject {
 public:
-    StateChanges() { qApp->installEventFilter(this); }
-    ~StateChanges() override { qApp->removeEventFilter(this); }
-    QStringList minimised;
+    WindowEvents() { qApp->installEventFilter(this); }
+    ~WindowEvents() override { qApp->removeEventFilter(this); }
+    QStringList shown, minimised;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::WindowStateChange) {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (w && w->isWindow() && (w->windowState() & Qt::WindowMinimized))
-                minimised << w->objectName();
-        }
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow())
+            return false;
+        if (e->type() == QEvent::Show)
+            shown << w->objectName();
+        else if (e->type() == QEvent::WindowStateChange && (w->windowState() & Qt::WindowMinimized))
+            minimised << w->objectName();
         return false;
     }
 };
@@ -86,7 +88,10 @@ private slots:
     void placement()
     {
         test::Harness h;
+        WindowEvents events;
         QVERIFY(playToGame(h));
+        // The needs window comes onto the screen first, the main window after it.
+        QCOMPARE(events.shown.mid(events.shown.indexOf("frmStats")), (QStringList{"frmStats", "frmMain"}));
 
         QCOMPARE(h.prompts.size(), 2);
         for (const tk::InputBoxRequest& r : h.prompts) {
@@ -322,7 +327,7 @@ private slots:
     {
         test::Harness h;
         QVERIFY(playToGame(h));
-        StateChanges changes;
+        WindowEvents changes;
         h.click(form<frmMain>(), "lblMinimize");
         QCOMPARE(changes.minimised, (QStringList{"frmMain", "frmStats"}));
         QCOMPARE(form<frmMain>().windowState(), tk::WindowState::Minimized);
