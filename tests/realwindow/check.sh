@@ -20,6 +20,7 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+unset DISPLAY # only our own X server, also for the screenshot taken at a failure
 bin=${1:?usage: check.sh DRUBLEWICK_BINARY SCREENSHOT_DIR}
 shots=${2:?usage: check.sh DRUBLEWICK_BINARY SCREENSHOT_DIR}
 grabber=${SCREENGRAB:-$(dirname "$bin")/tests/realwindow_screengrab}
@@ -60,7 +61,8 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ -s "$dpyfile" ] || fail "Xvfb gave no display number within 5 s"
-export DISPLAY=":$(head -n1 "$dpyfile" | tr -d '[:space:]')"
+DISPLAY=":$(head -n1 "$dpyfile" | tr -d '[:space:]')"
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -71,12 +73,17 @@ log "Xvfb on $DISPLAY"
 
 # ---- helpers -------------------------------------------------------------------
 
+# title_pattern TITLE: a pattern for xdotool that matches exactly that title.
+title_pattern() {
+  # shellcheck disable=SC2016 # the sed expression is meant literally
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$(){}+?|]/\\&/g')"
+}
+
 # wait_window TITLE [SECONDS]: the id of the shown window with exactly that title.
 wait_window() {
-  local title=$1 limit=${2:-5} deadline id
+  local title=$1 limit=${2:-5} deadline id pattern
   deadline=$(( $(now_ms) + limit * 1000 ))
-  local pattern
-  pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}+?|]/\\&/g')\$"
+  pattern=$(title_pattern "$title")
   while [ "$(now_ms)" -lt "$deadline" ]; do
     id=$(timeout 5 xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
@@ -89,7 +96,7 @@ wait_window() {
 # wait_gone TITLE [SECONDS]: no shown window with that title is left.
 wait_gone() {
   local title=$1 limit=${2:-5} deadline pattern
-  pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}+?|]/\\&/g')\$"
+  pattern=$(title_pattern "$title")
   deadline=$(( $(now_ms) + limit * 1000 ))
   while [ "$(now_ms)" -lt "$deadline" ]; do
     [ -z "$(timeout 5 xdotool search --onlyvisible --name "$pattern" 2>/dev/null)" ] && return 0
