@@ -82,6 +82,26 @@ private:
     QLineEdit* m_edit;
 };
 
+// A flag is a pair of regional indicators (each two code units). Qt 6.4's
+// finder breaks between the two when an emoji stands before the flag.
+bool isRegionalIndicatorAt(const QString& text, qsizetype i)
+{
+    if (i < 0 || i + 1 >= text.size() || !text.at(i).isHighSurrogate() || !text.at(i + 1).isLowSurrogate())
+        return false;
+    const char32_t c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+bool splitsAFlag(const QString& text, qsizetype at)
+{
+    if (!isRegionalIndicatorAt(text, at))
+        return false;
+    int before = 0;
+    for (qsizetype i = at - 2; isRegionalIndicatorAt(text, i); i -= 2)
+        ++before;
+    return before % 2 == 1;
+}
+
 } // namespace
 
 QString limitCharacters(const QString& text, int maxLength)
@@ -95,6 +115,8 @@ QString limitCharacters(const QString& text, int maxLength)
         const qsizetype next = finder.toNextBoundary();
         if (next < 0)
             return text;
+        if (splitsAFlag(text, next))
+            continue;
         end = next;
         ++count;
     }
