@@ -151,6 +151,8 @@ void Image::design(const Design& d)
 
 void Image::setPicture(const Picture& picture)
 {
+    if (picture == m_picture)
+        return; // the same object shows the same: nothing to repaint (the thought slots get theirs every second)
     m_picture = picture;
     fitToPicture();
     if (widget())
