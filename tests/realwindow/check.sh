@@ -14,7 +14,7 @@
 # More steps: every tests/realwindow/steps/*.sh is sourced, in name order,
 # once the game runs (main window $MAIN_WIN and needs window $STATS_WIN up,
 # Fast, female pet, the default names "Vennick" and "Tamsel"). A step may use
-# the helpers below (wait_window, wait_gone, geometry, click_control, shot,
+# the helpers below (wait_window, wait_gone, geometry, click_control, shot (of a window too),
 # differ, colour, fail, log) and may end the program (say, by "&Quit"); if it is still
 # running after the last step, the check closes it by "X" and expects it to end.
 set -uo pipefail
@@ -148,11 +148,14 @@ press_key() {
   timeout 5 xdotool key "$2" || fail "cannot press $2"
 }
 
-# shot NAME: the whole screen into $shots/NAME.png
-shot() { timeout 10 "$grabber" grab "$shots/$1.png" || fail "cannot take the screenshot $1"; }
+# shot NAME [WINDOW]: the whole screen (or that window alone) into $shots/NAME.png
+shot() { timeout 10 "$grabber" grab "$shots/$1.png" ${2:+"$2"} || fail "cannot take the screenshot $1"; }
 
 # differ A B X Y WIDTH HEIGHT: true when the two screenshots differ there.
 differ() { "$grabber" differ "$shots/$1.png" "$shots/$2.png" "$3" "$4" "$5" "$6" >/dev/null; }
+
+# dark NAME X Y WIDTH HEIGHT: how many near-black pixels the screenshot has there.
+dark() { "$grabber" dark "$shots/$1.png" "$2" "$3" "$4" "$5" || fail "cannot read $1.png"; }
 
 # colour NAME X Y: the screenshot's pixel there, as #rrggbb.
 colour() { "$grabber" colour "$shots/$1.png" "$2" "$3" || fail "cannot read $1.png at $2,$3"; }

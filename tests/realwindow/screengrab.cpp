@@ -1,22 +1,26 @@
 // A small helper for the real-window check, so that it needs nothing beyond
 // Qt and xdotool:
-//   screengrab grab OUT.png                   the whole screen to a PNG
+//   screengrab grab OUT.png [WINDOW]          the whole screen, or one window
+//                                             (an X window id), to a PNG
 //   screengrab differ A.png B.png X Y W H     exit 0 when the two differ inside
 //                                             the rectangle (pixels), 1 when not
 //   screengrab colour A.png X Y               prints the pixel as #rrggbb
+//   screengrab dark A.png X Y W H             prints how many pixels there are
+//                                             near black (text, mostly)
 #include <QGuiApplication>
 #include <QStringList>
 #include <QImage>
 #include <QColor>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: screengrab grab OUT.png | differ A.png B.png X Y W H | colour A.png X Y\n");
+    std::fprintf(stderr, "usage: screengrab grab OUT.png [WINDOW] | differ A.png B.png X Y W H | colour A.png X Y | dark A.png X Y W H\n");
     return 2;
 }
 
@@ -39,14 +43,17 @@ int main(int argc, char** argv)
         return usage();
     const QString& what = args[0];
 
-    if (what == QLatin1String("grab") && args.size() == 2) {
+    if (what == QLatin1String("grab") && (args.size() == 2 || args.size() == 3)) {
         QGuiApplication app(argc, argv); // only grabbing needs the display
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen) {
             std::fprintf(stderr, "screengrab: no screen\n");
             return 2;
         }
-        const QPixmap shot = screen->grabWindow(0);
+        // Without a window manager, a window mapped over another one shows black
+        // on the screen's own picture, though it is drawn: grab such a window itself.
+        const WId window = args.size() == 3 ? WId(args[2].toULongLong()) : WId(0);
+        const QPixmap shot = screen->grabWindow(window);
         if (shot.isNull() || !shot.save(args[1], "PNG")) {
             std::fprintf(stderr, "screengrab: cannot grab the screen into %s\n", qPrintable(args[1]));
             return 2;
@@ -70,6 +77,26 @@ int main(int argc, char** argv)
                     ++differing;
         std::printf("%d\n", differing);
         return differing > 0 ? 0 : 1;
+    }
+
+    if (what == QLatin1String("dark") && args.size() == 6) {
+        QImage a;
+        if (!load(args[1], a))
+            return 2;
+        const QRect r(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt());
+        if (!a.rect().contains(r)) {
+            std::fprintf(stderr, "screengrab: the rectangle lies outside the picture\n");
+            return 2;
+        }
+        int dark = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c(a.pixel(x, y));
+                if (std::max({c.red(), c.green(), c.blue()}) < 48)
+                    ++dark;
+            }
+        std::printf("%d\n", dark);
+        return 0;
     }
 
     if (what == QLatin1String("colour") && args.size() == 4) {
