@@ -4,15 +4,31 @@
 #include "toolkit/program.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace tk {
 
+// The wake-up at the next deadline. A Qt timer takes whole milliseconds and
+// the event loop rounds its wait up to the next one again, so a tick came up
+// to 2 ms late; a timerfd on the same monotonic clock wakes the loop on the
+// deadline itself. The Qt timer stays as the fallback.
 struct Scheduler::Impl {
-    QElapsedTimer elapsed;
     QTimer* wake = nullptr;
+    int timerFd = -1;
+    QSocketNotifier* notifier = nullptr;
+    qint64 startNs = 0; // CLOCK_MONOTONIC at the clock's start
+
+    static qint64 monotonicNs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
 };
 
 Scheduler& Scheduler::instance()
@@ -23,7 +39,7 @@ Scheduler& Scheduler::instance()
 
 Scheduler::Scheduler() : d(new Impl)
 {
-    d->elapsed.start();
+    d->startNs = Impl::monotonicNs();
 }
 
 void Scheduler::setVirtual(bool on)
@@ -31,12 +47,16 @@ void Scheduler::setVirtual(bool on)
     m_virtual = on;
     if (on && d->wake)
         d->wake->stop();
+    if (on && d->notifier) {
+        const itimerspec disarmed{};
+        timerfd_settime(d->timerFd, 0, &disarmed, nullptr);
+    }
     rearm();
 }
 
 qint64 Scheduler::now() const
 {
-    return m_virtual ? m_virtualNow : d->elapsed.elapsed();
+    return m_virtual ? m_virtualNow : (Impl::monotonicNs() - d->startNs) / 1000000;
 }
 
 void Scheduler::resetVirtualClock() { m_virtualNow = 0; }
@@ -117,17 +137,38 @@ void Scheduler::rearm()
 {
     if (m_virtual || !QCoreApplication::instance())
         return;
-    if (!d->wake) {
-        d->wake = new QTimer(QCoreApplication::instance());
-        d->wake->setSingleShot(true);
-        d->wake->setTimerType(Qt::PreciseTimer);
-        QObject::connect(d->wake, &QTimer::timeout, [this] { fireDue(); });
+    if (!d->wake && !d->notifier) {
+        d->timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (d->timerFd >= 0) {
+            d->notifier = new QSocketNotifier(d->timerFd, QSocketNotifier::Read, QCoreApplication::instance());
+            QObject::connect(d->notifier, &QSocketNotifier::activated, [this] {
+                quint64 expirations = 0;
+                if (read(d->timerFd, &expirations, sizeof expirations) > 0)
+                    fireDue();
+            });
+        } else {
+            d->wake = new QTimer(QCoreApplication::instance());
+            d->wake->setSingleShot(true);
+            d->wake->setTimerType(Qt::PreciseTimer);
+            QObject::connect(d->wake, &QTimer::timeout, [this] { fireDue(); });
+        }
     }
     qint64 soonest = -1;
     for (Timer* t : m_timers)
         if (t->running() && (soonest < 0 || t->deadline() < soonest))
             soonest = t->deadline();
-    if (soonest < 0 || programEnded()) {
+    const bool idle = soonest < 0 || programEnded();
+    if (d->notifier) {
+        itimerspec when{}; // all zero: disarmed
+        if (!idle) {
+            const qint64 at = d->startNs + soonest * 1000000; // absolute; one in the past fires at once
+            when.it_value.tv_sec = time_t(at / 1000000000);
+            when.it_value.tv_nsec = long(at % 1000000000);
+        }
+        timerfd_settime(d->timerFd, TFD_TIMER_ABSTIME, &when, nullptr);
+        return;
+    }
+    if (idle) {
         d->wake->stop();
         return;
     }
