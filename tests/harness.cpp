@@ -1,5 +1,8 @@
 #include "tests/harness.h"
 
+#include "game/Module1.h"
+#include "startup/frmDrubleChoose.h"
+#include "startup/frmSpeed.h"
 #include "startup/start.h"
 #include "toolkit/clock.h"
 #include "toolkit/picture.h"
@@ -47,6 +50,7 @@ Harness::Harness()
 {
     quietPlatformNotes();
     tk::resetProgram();
+    game::Module1 = {};
     tk::Scheduler::instance().setVirtual(true);
     tk::Scheduler::instance().resetVirtualClock();
     tk::setEndHook([this] { ++m_ends; });
@@ -76,6 +80,15 @@ void Harness::start(const std::function<void()>& first)
 {
     tk::startProgram(first);
     settle();
+}
+
+bool Harness::playToGame(const QString& speedButton, const QString& pet)
+{
+    start();
+    advance(5000);
+    click(tk::form<startup::frmSpeed>(), speedButton);
+    click(tk::form<startup::frmDrubleChoose>(), pet);
+    return loadedForms() == QStringList({QStringLiteral("frmMain"), QStringLiteral("frmStats")});
 }
 
 void Harness::advance(qint64 ms)

@@ -29,6 +29,12 @@ public:
     void start();
     void start(const std::function<void()>& first);
 
+    // The start road to a running game: the splash's 5 s, a speed button, a
+    // pet, and both name prompts (answered from the queue). True when the main
+    // and the needs window are then the loaded windows.
+    bool playToGame(const QString& speedButton = QStringLiteral("Command3"),
+                    const QString& pet = QStringLiteral("imgDrubleFemale"));
+
     void advance(qint64 ms);
     qint64 now() const;
 

@@ -22,16 +22,6 @@ namespace {
 constexpr qint64 kTick = 7000;
 
 // The real road to the main window: splash, Fast, the female pet, the default names.
-void toMainWindow(Harness& h)
-{
-    Module1 = {};
-    h.start();
-    h.advance(5000);
-    h.click(tk::form<startup::frmSpeed>(), QStringLiteral("Command3"));
-    h.click(tk::form<startup::frmDrubleChoose>(), QStringLiteral("imgDrubleFemale"));
-    QVERIFY(tk::form<frmMain>().visible());
-}
-
 CareDialog& careDialog(const QString& name)
 {
     if (name == QLatin1String("frmFood"))
@@ -111,7 +101,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QColor, optionBack);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         CareDialog& d = open(h, dialog);
         QVERIFY(d.isModal());
         QWidget* w = d.window();
@@ -139,7 +129,7 @@ private slots:
     void cancelLiesOverOkayWhereTheyMeet()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         for (const QString& dialog : kDialogs) {
             CareDialog& d = open(h, dialog);
             // Cancel reaches one pixel over Okay's left edge (3360 to 3375 twips).
@@ -210,7 +200,7 @@ private slots:
         QFETCH(QString, afterTick);
         QFETCH(QString, death);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmStats& stats = tk::form<frmStats>();
         tk::Label& need = needOf(dialog);
         frmStats::setNeed(need, before);
@@ -252,7 +242,7 @@ private slots:
     void okayReadsTheNeedAtTheMomentOfTheClick()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         tk::Label& hunger = tk::form<frmStats>().lblFood;
         frmStats::setNeed(hunger, 40);
         CareDialog& d = open(h, QStringLiteral("frmFood"));
@@ -268,7 +258,7 @@ private slots:
     void deathWhileADialogIsOpen()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         tk::Label& thirst = tk::form<frmStats>().lblDrink;
         frmStats::setNeed(thirst, 90);
         CareDialog& d = open(h, QStringLiteral("frmDrink"));
@@ -283,7 +273,7 @@ private slots:
     void dialogsWorkWhilePausedAndNeedsStandStill()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         h.click(tk::form<frmMain>(), QStringLiteral("lblPause"));
         tk::Label& nerves = tk::form<frmStats>().lblDrugs;
         frmStats::setNeed(nerves, 60);
@@ -311,7 +301,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(int, key);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         tk::Label& need = needOf(dialog);
         frmStats::setNeed(need, 45);
         CareDialog& d = open(h, dialog);
@@ -328,7 +318,7 @@ private slots:
     void accessKeysAndNoDefaultButton()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         for (const QString& dialog : kDialogs) {
             CareDialog& d = open(h, dialog);
             auto* ok = qobject_cast<QPushButton*>(d.cmdOK.widget());
@@ -358,7 +348,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(bool, leaveByOkay);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         tk::Label& need = needOf(dialog);
         frmStats::setNeed(need, 80);
         CareDialog& d = open(h, dialog);
@@ -381,7 +371,7 @@ private slots:
     void eachDialogHasItsOwnAmount()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmFood& food = tk::form<frmFood>();
         food.ChosenAmount = 50; // as the game-over window would leave it
         open(h, QStringLiteral("frmDrink"));
@@ -394,7 +384,7 @@ private slots:
     void closeRequestIsIgnored()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         for (const QString& dialog : kDialogs) {
             tk::Label& need = needOf(dialog);
             frmStats::setNeed(need, 60);
@@ -412,7 +402,7 @@ private slots:
     void modalOverTheMainWindow()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         CareDialog& d = open(h, QStringLiteral("frmFood"));
         h.click(tk::form<frmMain>(), QStringLiteral("imgDrink")); // blocked
         QVERIFY(!tk::form<frmDrink>().isLoaded());
@@ -437,7 +427,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QStringList, order);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         CareDialog& d = open(h, dialog);
         QStringList seen;
         QWidget* w = d.cmdOK.widget();
@@ -467,7 +457,7 @@ private slots:
     void slotsEmptyUntilTheFirstUpdate()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmMain& main = tk::form<frmMain>();
         tk::Image* thoughtSlots[] = {&main.imgThinkingDrink, &main.imgThinkingFood, &main.imgThinkingDrugs, &main.imgThinkingPlay};
         h.advance(999);
@@ -496,7 +486,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(int, showing);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmMain& main = tk::form<frmMain>();
         const QString kind = kindOf(dialog);
         tk::Image& slot = mainImage(QStringLiteral("imgThinking") + kind);
@@ -546,7 +536,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(bool, showsCareIcon);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmMain& main = tk::form<frmMain>();
         const QString kind = kindOf(dialog);
         frmStats::setNeed(needOf(dialog), value);
@@ -564,7 +554,7 @@ private slots:
     void slotsFollowTheTicksWithoutCare()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmMain& main = tk::form<frmMain>();
         frmStats& stats = tk::form<frmStats>();
         const tk::Picture none = main.imgNone.picture();
@@ -602,7 +592,7 @@ private slots:
     void updateRunsWhileADialogIsOpen()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmMain& main = tk::form<frmMain>();
         h.advance(1000);
         open(h, QStringLiteral("frmPlay"));
@@ -614,7 +604,7 @@ private slots:
     void slotsStandStillWhilePaused()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmMain& main = tk::form<frmMain>();
         const tk::Picture none = main.imgNone.picture();
         h.advance(1500);

@@ -16,16 +16,6 @@ using test::Harness;
 
 namespace {
 
-void toMainWindow(Harness& h)
-{
-    game::Module1 = {};
-    h.start();
-    h.advance(5000);
-    h.click(tk::form<startup::frmSpeed>(), QStringLiteral("Command3"));
-    h.click(tk::form<startup::frmDrubleChoose>(), QStringLiteral("imgDrubleMale"));
-    QVERIFY(tk::form<game::frmMain>().visible());
-}
-
 frmCredits& openBox(Harness& h)
 {
     h.click(tk::form<game::frmMain>(), QStringLiteral("imgCredits"));
@@ -41,7 +31,7 @@ private slots:
     void aboutTextAndItsShadow()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame(QStringLiteral("Command3"), QStringLiteral("imgDrubleMale")));
         frmCredits& box = openBox(h);
         const QString text = QStringLiteral(" ") + startup::kContactEmail + QStringLiteral(" or at our webpage at: ")
                              + startup::kWebPage;
@@ -62,7 +52,7 @@ private slots:
     void versionToolTipWhereverThePointerRests()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame(QStringLiteral("Command3"), QStringLiteral("imgDrubleMale")));
         frmCredits& box = openBox(h);
         QCOMPARE(box.Label4.caption(), QStringLiteral("v1.61b"));
         QCOMPARE(box.Label1.caption(), QStringLiteral("v1.61b"));
@@ -81,7 +71,7 @@ private slots:
     void windowAndButton()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame(QStringLiteral("Command3"), QStringLiteral("imgDrubleMale")));
         frmCredits& box = openBox(h);
         QVERIFY(box.isModal());
         QWidget* w = box.window();
@@ -105,7 +95,7 @@ private slots:
     {
         QFETCH(int, key);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame(QStringLiteral("Command3"), QStringLiteral("imgDrubleMale")));
         frmCredits& box = openBox(h);
         QCOMPARE(Harness::focusedControl(box), QStringLiteral("cmdOK"));
         h.closeRequest(box);
@@ -124,7 +114,7 @@ private slots:
     void openedTwiceShowsTheSameAndChangesNothing()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame(QStringLiteral("Command3"), QStringLiteral("imgDrubleMale")));
         frmCredits& box = openBox(h);
         const QString text = box.Label3.caption();
         const QRect place = box.window()->frameGeometry();
@@ -142,7 +132,7 @@ private slots:
     void timersRunAndDeathTakesTheBoxAway()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame(QStringLiteral("Command3"), QStringLiteral("imgDrubleMale")));
         game::frmStats::setNeed(tk::form<game::frmStats>().lblDrugs, 96);
         openBox(h);
         h.advance(7000); // nerves 101

@@ -27,18 +27,6 @@ namespace {
 const QStringList kGame{QStringLiteral("frmMain"), QStringLiteral("frmStats")};
 const QStringList kDieOnly{QStringLiteral("frmDie")};
 
-// The start road up to a running game: splash, a speed button, a pet, and
-// the name prompts answered from the harness's queue.
-bool playToGame(test::Harness& h, const QString& speedButton = QStringLiteral("Command3"),
-                const QString& pet = QStringLiteral("imgDrubleFemale"))
-{
-    h.start();
-    h.advance(5000);
-    h.click(form<startup::frmSpeed>(), speedButton);
-    h.click(form<startup::frmDrubleChoose>(), pet);
-    return test::Harness::loadedForms() == kGame;
-}
-
 void setNeeds(double food, double drink, double drugs, double play)
 {
     frmStats& s = form<frmStats>();
@@ -89,7 +77,7 @@ private slots:
     {
         test::Harness h;
         WindowEvents events;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         // The needs window comes onto the screen first, the main window after it.
         QCOMPARE(events.shown.mid(events.shown.indexOf("frmStats")), (QStringList{"frmStats", "frmMain"}));
 
@@ -146,7 +134,7 @@ private slots:
             else if (t != QLatin1String("="))
                 h.answerPrompts({t});
         }
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
 
         QCOMPARE(h.prompts.size(), 2);
         QCOMPARE(h.prompts[0].prompt, "What is YOUR name? (Maximum is 10 characters)");
@@ -184,7 +172,7 @@ private slots:
     void firstTick()
     {
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         h.advance(6999);
         QCOMPARE(needs(), (QStringList{"0", "0", "0", "0"}));
         QCOMPARE(Module1.AgeTicks, qint16(0));
@@ -227,7 +215,7 @@ private slots:
         QFETCH(double, play);
         QFETCH(QString, death);
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         setNeeds(food, drink, drugs, play);
         h.advance(7000);
         if (death.isEmpty()) {
@@ -249,7 +237,7 @@ private slots:
     {
         test::Harness h;
         h.answerPrompts({std::nullopt, std::nullopt});
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         setNeeds(0, 0, 0, -15);
         h.advance(7000);
         QCOMPARE(Module1.DeathText, ",   died of exhaustion!");
@@ -262,7 +250,7 @@ private slots:
     void uncaredPetDiesAfter49Seconds()
     {
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         h.advance(48999);
         QCOMPARE(needs(), (QStringList{"60", "90", "30", "60"}));
         QCOMPARE(Module1.AgeTicks, qint16(6));
@@ -303,7 +291,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, opens);
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         h.click(form<frmMain>(), button);
         tk::Form* open = tk::forms::byName(opens);
         QVERIFY(open && open->isLoaded() && open->isModal());
@@ -326,7 +314,7 @@ private slots:
     void minimiseBoth()
     {
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         WindowEvents changes;
         h.click(form<frmMain>(), "lblMinimize");
         QCOMPARE(changes.minimised, (QStringList{"frmMain", "frmStats"}));
@@ -348,7 +336,7 @@ private slots:
     void closeLabelEndsProgram()
     {
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         h.click(form<frmMain>(), "lblClose");
         QVERIFY(test::Harness::loadedForms().isEmpty());
         QVERIFY(h.ended());
@@ -360,7 +348,7 @@ private slots:
     void quitEndsAtOnce()
     {
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         setNeeds(90, 0, 0, 0);
         h.advance(7000);
         QCOMPARE(test::Harness::loadedForms(), kDieOnly);
@@ -377,7 +365,7 @@ private slots:
     void ageHoldsAtLargestValue()
     {
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         Module1.AgeTicks = 32766;
         h.advance(7000);
         QCOMPARE(Module1.AgeTicks, qint16(32767));
@@ -407,7 +395,7 @@ private slots:
         QFETCH(QStringList, left);
         QFETCH(bool, ends);
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         if (modalOpen)
             h.click(form<frmMain>(), "imgFood");
         if (target == QLatin1String("frmDie")) {
@@ -427,7 +415,7 @@ private slots:
     void mainWindowBlockedUnderDialog()
     {
         test::Harness h;
-        QVERIFY(playToGame(h));
+        QVERIFY(h.playToGame());
         h.click(form<frmMain>(), "imgDrink");
         for (const char* name : {"lblClose", "lblMinimize", "lblPause", "imgFood"})
             h.click(form<frmMain>(), QString::fromLatin1(name));

@@ -22,11 +22,8 @@ namespace {
 // tick falls at 12000 ms and every 7000 ms after; the thought update each second.
 game::frmMain& startGame(test::Harness& h)
 {
-    game::Module1 = {};
-    h.start();
-    h.advance(5000);
-    h.click(form<startup::frmSpeed>(), QStringLiteral("Command3"));
-    h.click(form<startup::frmDrubleChoose>(), QStringLiteral("imgDrubleFemale"));
+    if (!h.playToGame())
+        qWarning("the game did not start");
     return form<game::frmMain>();
 }
 

@@ -19,16 +19,6 @@ constexpr qint64 kTick = 7000; // Fast
 const QString kDesignThoughts = QStringLiteral("Your Druble doesn't hate you");
 
 // The real road to the main window with the given pet.
-void toMainWindow(Harness& h, const char* pet = "imgDrubleFemale")
-{
-    Module1 = {};
-    h.start();
-    h.advance(5000);
-    h.click(tk::form<startup::frmSpeed>(), QStringLiteral("Command3"));
-    h.click(tk::form<startup::frmDrubleChoose>(), QString::fromLatin1(pet));
-    QVERIFY(tk::form<frmMain>().visible());
-}
-
 frmProfile& openCard(Harness& h)
 {
     h.click(tk::form<frmMain>(), QStringLiteral("imgProfile"));
@@ -89,7 +79,7 @@ private slots:
         QFETCH(QString, age);
         QFETCH(QString, thoughts);
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         Module1.AgeTicks = qint16(ageTicks);
         frmProfile& card = openCard(h);
         QVERIFY(card.isLoaded());
@@ -116,7 +106,7 @@ private slots:
         QFETCH(QString, petShown);
         Harness h;
         h.answerPrompts({owner, pet});
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmProfile& card = openCard(h);
         QCOMPARE(card.lblOwner.caption(), ownerShown);
         QCOMPARE(card.lblName.caption(), petShown);
@@ -137,7 +127,7 @@ private slots:
         QFETCH(bool, lookAlikeInSlot);
         QFETCH(QString, sex);
         Harness h;
-        toMainWindow(h, qPrintable(pet));
+        QVERIFY(h.playToGame(QStringLiteral("Command3"), pet));
         frmMain& main = tk::form<frmMain>();
         if (lookAlikeInSlot) {
             const tk::Picture copy = tk::pictures::separateCopy(QStringLiteral("FemaleFrame1"));
@@ -150,7 +140,7 @@ private slots:
     void pictureIsAStillOfTheFrameAtOpening()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmMain& main = tk::form<frmMain>();
         h.advance(100); // the first animation step puts frame 1 up
         QVERIFY(main.imgDruble.picture());
@@ -168,7 +158,7 @@ private slots:
     void noPictureBeforeTheFirstAnimationStep()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         QVERIFY(!tk::form<frmMain>().imgDruble.picture());
         frmProfile& card = openCard(h);
         QVERIFY(!card.imgDruble.picture());
@@ -178,7 +168,7 @@ private slots:
     void clipIsDrawnOverThePhotosCorner()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         h.advance(100);
         frmProfile& card = openCard(h);
         QCOMPARE(card.imgClip.picture(), tk::pictures::get(QStringLiteral("ClipIcon")));
@@ -193,7 +183,7 @@ private slots:
     void cardKeepsItsValuesUntilOpenedAgain()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         Module1.AgeTicks = 18;
         frmProfile& card = openCard(h);
         QCOMPARE(card.lblAge.caption(), QStringLiteral("1.8 years"));
@@ -212,7 +202,7 @@ private slots:
     void onlyOkayClosesIt()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmProfile& card = openCard(h);
         QVERIFY(card.isModal());
         QCOMPARE(card.window()->windowTitle(), QStringLiteral("Official Drublewick profile"));
@@ -234,7 +224,7 @@ private slots:
     void deathWhileTheCardIsOpen()
     {
         Harness h;
-        toMainWindow(h);
+        QVERIFY(h.playToGame());
         frmStats::setNeed(tk::form<frmStats>().lblPlay, 95);
         openCard(h);
         h.advance(kTick);
