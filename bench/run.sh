@@ -52,7 +52,7 @@ export DISPLAY=":$n" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/xdg"
 mkdir -m 700 "$work/xdg"
 cd "$work"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.10g\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Instructions from exec to the end of the first flush of a painted frame.
@@ -98,6 +98,7 @@ play_game() {
   xdotool mousemove --window "$d" 120 208 click 1 mousemove --window "$d" 256 272 click 1 mousemove 0 0
   sleep "$(awk -v t0="$t0" -v now="$(date +%s.%N)" -v p="$play" 'BEGIN { print p - (now - t0) }')"
   echo "$(( $(cpu_ms "$pid") - cpu0 )) $(peak_kib "$pid")"
+  xdotool search --onlyvisible --name '^Drublewick - ' >/dev/null || echo "bench: the pet died within the minute" >&2
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One clock for every Timer control. Timers run on absolute deadlines, so a
 // 7000 ms timer fires at 7000, 14000, 21000 ... ms after it started, however
-// late each handler returned. In the program a single precise Qt timer wakes
+// late each handler returned. In the program a single timer (a timerfd) wakes
 // the scheduler at the next deadline; in tests time is advanced by hand.
 #include <QtGlobal>
 #include <vector>
