@@ -24,7 +24,11 @@
 #include "toolkit/program.h"
 
 #include <QApplication>
+#include <QMap>
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
 #include <random>
 
 using game::frmMain;
@@ -148,7 +152,7 @@ public:
             if (!before.contains(name))
                 ++opened[name];
         if (m_h.ended())
-            ++opened[QStringLiteral("end from ") + (before.isEmpty() ? QStringLiteral("nothing") : before.last())];
+            ++opened[QStringLiteral("ended by a %1 on %2").arg(a.describe().section(QLatin1Char(' '), 0, 0), a.form)];
         return failure.isEmpty() && !m_h.ended();
     }
 
