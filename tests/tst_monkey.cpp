@@ -288,8 +288,9 @@ private:
 
     // ---- the caretaker ---------------------------------------------------------
 
-    // Opens the dialog of the highest need and takes off what it safely can;
-    // a window left open is dealt with first.
+    // Gives every need of 30 or more, the highest first, what it safely can
+    // take off, through its dialog. A window left open is dealt with first,
+    // and a pause ended now and then.
     void planCare()
     {
         if (!loaded("frmMain") || minimised(form<frmMain>()))
@@ -310,7 +311,8 @@ private:
                         option = j;
                 if (option >= 0)
                     m_plan.push_back({kDialogs[k], QStringLiteral("Option%1").arg(option + 1)});
-                m_plan.push_back({kDialogs[k], option >= 0 ? QStringLiteral("cmdOK") : static_cast<game::CareDialog*>(d)->cancelButton.name()});
+                const QString close = option >= 0 ? QStringLiteral("cmdOK") : static_cast<game::CareDialog*>(d)->cancelButton.name();
+                m_plan.push_back({kDialogs[k], close});
             }
             return;
         }
@@ -319,7 +321,6 @@ private:
                 m_plan.push_back({"frmMain", QStringLiteral("Label1")});
             return;
         }
-        // Every need of 30 or more, the highest first.
         std::vector<std::pair<double, int>> high;
         for (int k = 0; k < 4; ++k) {
             const double v = frmStats::need(*static_cast<tk::Label*>(stats.control(QLatin1String(kThoughts[k].need))));
