@@ -7,8 +7,6 @@
 #include "game/frmMain.h"
 #include "game/frmProfile.h"
 #include "game/frmStats.h"
-#include "startup/frmDrubleChoose.h"
-#include "startup/frmSpeed.h"
 #include "tests/harness.h"
 
 #include <QClipboard>
@@ -154,11 +152,7 @@ private slots:
         test::Harness h;
         tk::setInputBoxHook({}); // the real dialog
         Player player(how, input);
-        h.start();
-        h.advance(5000);
-        h.click(form<startup::frmSpeed>(), QStringLiteral("Command3"));
-        h.click(form<startup::frmDrubleChoose>(), QStringLiteral("imgDrubleFemale"));
-        QCOMPARE(test::Harness::loadedForms(), (QStringList{"frmMain", "frmStats"}));
+        QVERIFY(h.playToGame());
 
         // Stored as the prompt returned it.
         QCOMPARE(player.returned, (QStringList{owner, pet}));

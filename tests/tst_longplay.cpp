@@ -9,8 +9,6 @@
 #include "game/frmMain.h"
 #include "game/frmProfile.h"
 #include "game/frmStats.h"
-#include "startup/frmDrubleChoose.h"
-#include "startup/frmSpeed.h"
 #include "tests/harness.h"
 
 using game::frmMain;
@@ -56,11 +54,7 @@ private slots:
         QFETCH(QString, speed);
         QFETCH(qint64, interval);
         test::Harness h;
-        h.start();
-        h.advance(5000);
-        h.click(form<startup::frmSpeed>(), speed);
-        h.click(form<startup::frmDrubleChoose>(), QStringLiteral("imgDrubleMale"));
-        QCOMPARE(test::Harness::loadedForms(), kGame);
+        QVERIFY(h.playToGame(speed, QStringLiteral("imgDrubleMale")));
         frmMain& main = form<frmMain>();
         frmStats& stats = form<frmStats>();
         const qint64 loadedAt = h.now(); // the needs window loaded inside the click
