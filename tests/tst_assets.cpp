@@ -2,8 +2,6 @@
 // see-through where they should be, the pointer's hot spot at its tip, the
 // pet frames telling apart, and every picture decoded once per run.
 #include "game/Module1.h"
-#include "startup/frmDrubleChoose.h"
-#include "startup/frmSpeed.h"
 #include "tests/harness.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
@@ -200,11 +198,7 @@ private slots:
         // the way, decodes nothing anew.
         {
             test::Harness h;
-            game::Module1 = {};
-            h.start();
-            h.advance(5000);
-            h.click(tk::form<startup::frmSpeed>(), QStringLiteral("Command3"));
-            h.click(tk::form<startup::frmDrubleChoose>(), QStringLiteral("imgDrubleFemale"));
+            QVERIFY(h.playToGame());
             h.advance(60000); // to the game-over window
             QVERIFY(tk::forms::byName(QStringLiteral("frmDie"))->isLoaded());
         }

@@ -96,8 +96,6 @@ class TestBadInput : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Module1 = {}; }
-
     void namesAtThePrompts_data()
     {
         QTest::addColumn<How>("how");

@@ -120,8 +120,6 @@ class TestCloseRequests : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Module1 = {}; }
-
     void closeRequest_data()
     {
         QTest::addColumn<QString>("state");

@@ -39,8 +39,6 @@ class TestLongPlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Module1 = {}; }
-
     void pastTheLargestAge_data()
     {
         QTest::addColumn<QString>("speed");

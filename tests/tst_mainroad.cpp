@@ -69,8 +69,6 @@ class TestMainRoad : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Module1 = {}; }
-
     // Both prompts, the needs window at the top edge and the main window
     // centred, on the 1024 x 768 screen.
     void placement()

@@ -635,8 +635,7 @@ private slots:
         qint64 simulated = 0;
         QMap<QString, int> reached;
         for (quint64 gameSeed = seed; steps < budget; ++gameSeed, ++games) {
-            Module1 = {};
-            test::Harness h;
+            test::Harness h; // a fresh program and game record
             Monkey monkey(gameSeed, h);
             h.start();
             // No button held over from the game before: each game replays alone.

@@ -569,7 +569,6 @@ private slots:
         QFETCH(QString, up);
         QFETCH(QString, down);
         test::Harness h;
-        game::Module1 = {};
         h.start();
         h.advance(5000);
         h.click(form<startup::frmSpeed>(), QStringLiteral("Command3"));

@@ -42,8 +42,6 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Module1 = {}; }
-
     void wholeRoad_data()
     {
         QTest::addColumn<QString>("pet");
