@@ -119,7 +119,6 @@ void Form::load()
         return;
     HandlerScope scope;
     m_loaded = true;
-    m_loading = true;
     m_zOrder.clear();
     m_design = Design();
     designForm(); // resets the window's and every control's design state
@@ -132,7 +131,6 @@ void Form::load()
     m_modal = false;
     m_shownOnce = false;
     createWindow();
-    m_loading = false;
     Form_Load();
 }
 

@@ -119,7 +119,6 @@ private:
     QString m_className;
     Design m_design;
     bool m_loaded = false;
-    bool m_loading = false;
     bool m_unloading = false;
     bool m_modal = false;
     bool m_shownOnce = false;
