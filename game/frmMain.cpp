@@ -91,7 +91,8 @@ void frmMain::designForm()
 {
     setDesign({.border = tk::BorderStyle::FixedSingle, .controlBox = false, .minButton = false, .maxButton = false,
                .showInTaskbar = true, .startUp = tk::StartUpPosition::CenterScreen, .clientWidth = 9570,
-               .clientHeight = 7845, .picture = QStringLiteral("CommonBackground"), .mouseIcon = kPointer});
+               .clientHeight = 7845, .picture = QStringLiteral("CommonBackground"), .mouseIcon = kPointer,
+               .minimizedByCode = true}); // by "-"
 
     const auto label = [](tk::Label& l, float left, float top, float width, float height, const QString& caption,
                           double size, tk::Colour colour, bool visible, const char* tip) {

@@ -55,7 +55,8 @@ void frmStats::designForm()
 {
     setDesign({.border = tk::BorderStyle::FixedSingle, .controlBox = false, .minButton = false, .maxButton = false,
                .showInTaskbar = true, .startUp = tk::StartUpPosition::Manual, .clientWidth = 4500, .clientHeight = 2415,
-               .picture = QStringLiteral("CommonBackground"), .mouseIcon = kPointer});
+               .picture = QStringLiteral("CommonBackground"), .mouseIcon = kPointer,
+               .minimizedByCode = true}); // by "-"
     Timer1.design({.interval = 1000, .enabled = true});
     tmrStats.design({.interval = 0, .enabled = true});
     const auto value = [](tk::Label& l, float top) {

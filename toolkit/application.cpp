@@ -1,7 +1,9 @@
 #include "toolkit/application.h"
 
+#include "toolkit/form.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
+#include "toolkit/x11.h"
 
 #include <QApplication>
 #include <cstring>
@@ -22,6 +24,8 @@ int runApplication(int& argc, char** argv, const std::function<void()>& start, c
     QApplication app(argc, argv);
     // The toolkit decides when the program ends, not Qt's last-window rule.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A frame the window manager changes after mapping keeps the window's outer place and size.
+    x11::watchFrameExtents(frameExtentsChanged);
     if (!iconName.isEmpty())
         QApplication::setWindowIcon(pictures::icon(iconName));
 

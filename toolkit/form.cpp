@@ -6,16 +6,13 @@
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
 #include "toolkit/widgets.h"
+#include "toolkit/x11.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <map>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace tk {
 
@@ -155,7 +152,6 @@ void Form::createWindow()
         m_window->setCursor(pictures::cursor(m_design.mouseIcon));
     if (!m_design.icon.isEmpty())
         m_window->setWindowIcon(pictures::icon(m_design.icon));
-    m_window->winId(); // the platform window: frame margins and taskbar hints need it
 
     // Later siblings are drawn over earlier ones: make the bottom one first.
     for (auto it = m_zOrder.rbegin(); it != m_zOrder.rend(); ++it)
@@ -171,22 +167,61 @@ void Form::createWindow()
     if (!focusable.empty())
         focusable.front()->widget()->setFocus();
 
-    m_margins = frameMargins();
+    // Placed before the platform window exists, Qt asks the window manager to
+    // put the frame (not the client) there. The frame is then learnt before
+    // mapping, so the first frame on the screen stands where it should.
+    m_margins = m_design.border == BorderStyle::None ? QMargins() : knownDecoratedMargins();
+    m_frameFromManager = false;
+    applyGeometry();
+    m_window->winId();
+    setTitleBarHints();
+    setSkipTaskbar();
+    learnFrame();
     applyGeometry();
 }
 
-QMargins Form::frameMargins() const
+void Form::learnFrame()
 {
-    if (m_design.border == BorderStyle::None)
-        return {};
-    QMargins m;
-    if (m_window && m_window->windowHandle())
-        m = m_window->windowHandle()->frameMargins();
-    if (m.isNull() && !(m_window && m_window->isVisible()))
-        m = knownDecoratedMargins();
-    else if (!m.isNull())
-        knownDecoratedMargins() = m;
-    return m;
+    if (m_design.border == BorderStyle::None || !m_window)
+        return;
+    if (x11::active()) {
+        if (const auto m = x11::requestFrameExtents(m_window->winId())) {
+            m_margins = *m;
+            m_frameFromManager = true;
+            knownDecoratedMargins() = *m;
+        }
+        return; // otherwise the guess stands until the manager tells
+    }
+    if (QWindow* w = m_window->windowHandle())
+        m_margins = w->frameMargins();
+}
+
+void Form::frameChanged(const QMargins& frame)
+{
+    if (!m_window || m_design.border == BorderStyle::None)
+        return;
+    m_frameFromManager = true;
+    knownDecoratedMargins() = frame;
+    if (frame == m_margins)
+        return;
+    // A centred window the player has not moved stays centred by its new outer size.
+    const bool centred = m_design.startUp == StartUpPosition::CenterScreen && m_shownOnce
+                         && QPoint(toPixels(m_left), toPixels(m_top)) == centredPlace();
+    m_margins = frame;
+    if (m_outerWidthSet)
+        m_clientW = m_outerW - toTwips(frame.left() + frame.right());
+    if (m_outerHeightSet)
+        m_clientH = m_outerH - toTwips(frame.top() + frame.bottom());
+    if (centred)
+        centre();
+    applyGeometry();
+}
+
+void frameExtentsChanged(WId window, const QMargins& frame)
+{
+    for (Form* f : forms::all())
+        if (f->m_window && f->m_window->internalWinId() == window)
+            f->frameChanged(frame);
 }
 
 float Form::width() const
@@ -239,35 +274,44 @@ void Form::applyGeometry()
     } else {
         m_window->setFixedSize(client);
     }
-    m_window->move(toPixels(m_left), toPixels(m_top)); // a top-level's move() places its frame
+    const QPoint outer(toPixels(m_left), toPixels(m_top));
+    if (!m_window->testAttribute(Qt::WA_WState_Created)) {
+        m_window->move(outer); // the frame's place
+        return;
+    }
+    // Once the platform window exists, move() places the client by Qt's own
+    // idea of the frame, which is nothing until the window is mapped: ask for
+    // the client's place through that idea, from the frame we know.
+    const QPoint clientAt = outer + QPoint(m_margins.left(), m_margins.top());
+    const QPoint qtFrame = m_window->geometry().topLeft() - m_window->frameGeometry().topLeft();
+    m_window->move(clientAt - qtFrame);
 }
 
-void Form::marginsMaybeChanged()
+void Form::windowMovedOrChanged()
 {
     if (!m_window)
         return;
-    const QMargins m = frameMargins();
-    if (m != m_margins) {
-        // Keep the outer size the program asked for, and the centred place.
-        m_margins = m;
-        if (m_outerWidthSet)
-            m_clientW = m_outerW - toTwips(m.left() + m.right());
-        if (m_outerHeightSet)
-            m_clientH = m_outerH - toTwips(m.top() + m.bottom());
-        if (m_design.startUp == StartUpPosition::CenterScreen)
-            centre();
-        applyGeometry();
-        return;
+    if (!m_frameFromManager && m_design.border != BorderStyle::None) {
+        // No manager told the frame: take what Qt learns of it after mapping.
+        if (QWindow* w = m_window->windowHandle(); w && w->frameMargins() != m_margins && m_window->isVisible()) {
+            const QMargins m = w->frameMargins();
+            frameChanged(m);
+            m_frameFromManager = false;
+            return;
+        }
     }
     if (!m_window->isVisible())
         return;
-    // The user moved or resized the window: follow it, keeping exact twips
+    m_state = windowState();
+    if (m_state == WindowState::Minimized)
+        return; // where a minimised window is drawn is the manager's business
+    // The player moved or resized the window: follow it, keeping exact twips
     // where the pixels still agree.
-    const QPoint pos = m_window->pos();
-    if (pos.x() != toPixels(m_left))
-        m_left = toTwips(pos.x());
-    if (pos.y() != toPixels(m_top))
-        m_top = toTwips(pos.y());
+    const QPoint outer = m_window->geometry().topLeft() - QPoint(m_margins.left(), m_margins.top());
+    if (outer.x() != toPixels(m_left))
+        m_left = toTwips(outer.x());
+    if (outer.y() != toPixels(m_top))
+        m_top = toTwips(outer.y());
     if (m_design.border == BorderStyle::Sizable) {
         const QSize s = m_window->size();
         if (s.width() != toPixels(m_clientW)) {
@@ -283,6 +327,11 @@ void Form::marginsMaybeChanged()
         setSkipTaskbar();
 }
 
+QPoint Form::centredPlace() const
+{
+    return {toPixels((screen::widthTwips() - width()) / 2), toPixels((screen::heightTwips() - height()) / 2)};
+}
+
 void Form::centre()
 {
     m_left = (screen::widthTwips() - width()) / 2;
@@ -291,39 +340,34 @@ void Form::centre()
 
 void Form::setSkipTaskbar()
 {
-    if (m_design.showInTaskbar || !m_window || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!m_design.showInTaskbar && m_window)
+        x11::setSkipTaskbar(m_window->winId(), m_window->isVisible());
+}
+
+void Form::setTitleBarHints()
+{
+    if (!m_window || m_design.border == BorderStyle::None || !x11::active())
         return;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* c = x11->connection();
-    auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    };
-    const xcb_atom_t netWmState = atom("_NET_WM_STATE");
-    const xcb_atom_t states[2] = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER")};
-    const auto win = xcb_window_t(m_window->winId());
-    if (!m_window->isVisible()) {
-        xcb_change_property(c, XCB_PROP_MODE_APPEND, win, netWmState, XCB_ATOM_ATOM, 32, 2, states);
-    } else {
-        // A mapped window asks the window manager (which may clear it on hide).
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_client_message_event_t ev{};
-        ev.response_type = XCB_CLIENT_MESSAGE;
-        ev.format = 32;
-        ev.window = win;
-        ev.type = netWmState;
-        ev.data.data32[0] = 1; // add
-        ev.data.data32[1] = states[0];
-        ev.data.data32[2] = states[1];
-        ev.data.data32[3] = 1;
-        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&ev));
+    // Qt's "title bar without buttons" leaves the decorations to the manager
+    // and takes away the minimise function: say exactly what the design has.
+    using namespace x11::motif;
+    const bool sizable = m_design.border == BorderStyle::Sizable;
+    std::uint32_t functions = Move | (sizable ? Resize : 0);
+    std::uint32_t decorations = Border | Title | (sizable ? ResizeHandle : 0);
+    if (m_design.controlBox) {
+        functions |= Close; // the close box; a fixed window shows no menu button
+        if (m_design.minButton) {
+            functions |= Minimize;
+            decorations |= MinimizeBox;
+        }
+        if (m_design.maxButton && sizable) {
+            functions |= Maximize;
+            decorations |= MaximizeBox;
+        }
     }
-    xcb_flush(c);
+    if (m_design.minimizedByCode)
+        functions |= Minimize;
+    x11::setMotifHints(m_window->winId(), functions, decorations);
 }
 
 void Form::show() { showWindow(false); }
@@ -345,8 +389,8 @@ void Form::showWindow(bool modal)
         if (m_design.startUp == StartUpPosition::CenterScreen)
             centre();
         applyGeometry();
-        setSkipTaskbar();
     }
+    setTitleBarHints();
     if (m_state == WindowState::Minimized)
         m_window->showMinimized();
     else

@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -44,6 +45,9 @@ public:
         std::optional<Colour> backColor;         // none: the system's button-face colour
         QString icon;                            // asset name, or empty
         QString mouseIcon;                       // custom pointer asset, or empty
+        // Code minimises the window (WindowState): the window manager must
+        // allow it even where the title bar shows no minimise box.
+        bool minimizedByCode = false;
     };
 
     const QString& className() const { return m_className; }
@@ -107,14 +111,18 @@ private:
     void addTimer(Timer* t) { m_timers.push_back(t); }
     void removeTimer(Timer* t);
     void stacked(Control* c) { m_zOrder.push_back(c); }
+    friend void frameExtentsChanged(WId window, const QMargins& frame);
     void showWindow(bool modal);
     void createWindow();
     void destroyWindow();
-    QMargins frameMargins() const;
+    void learnFrame();
+    void frameChanged(const QMargins& frame);
     void applyGeometry();
-    void marginsMaybeChanged();
+    void windowMovedOrChanged();
+    QPoint centredPlace() const; // pixels
     void centre();
     void setSkipTaskbar();
+    void setTitleBarHints();
 
     QString m_className;
     Design m_design;
@@ -127,13 +135,19 @@ private:
     float m_left = 0, m_top = 0;
     float m_clientW = 0, m_clientH = 0;
     float m_outerW = 0, m_outerH = 0;
-    QMargins m_margins;
+    QMargins m_margins;           // the frame, in pixels
+    bool m_frameFromManager = false; // told by the window manager, not guessed
     WindowState m_state = WindowState::Normal;
     std::vector<Control*> m_controls; // in declaration order
     std::vector<Control*> m_zOrder;   // topmost first, as designed
     std::vector<Timer*> m_timers;
     QPointer<FormWindow> m_window;
 };
+
+// The window manager gave one of our windows a new frame (the native event
+// filter calls this; tests call it to play a frame that arrives late). The
+// window keeps the outer place and size the program asked for.
+void frameExtentsChanged(WId window, const QMargins& frame);
 
 namespace forms {
 Form* find(std::type_index type);

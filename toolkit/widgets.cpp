@@ -142,7 +142,7 @@ bool FormWindow::event(QEvent* e)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
-        m_form->marginsMaybeChanged();
+        m_form->windowMovedOrChanged();
         break;
     default:
         break;

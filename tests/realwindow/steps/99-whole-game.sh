@@ -20,6 +20,9 @@ log "the thought bubble shows thirst"
 
 click_control "$MAIN_WIN" 1560 3120 750 750 # imgDrink
 drink=$(wait_window "Drink..." 5) || exit 1
+expect_centred "$drink" "the drink dialog"
+# shellcheck disable=SC2086 # two numbers
+expect_hints "$drink" "the drink dialog" $HINTS_FIXED
 sleep 0.2
 shot 6-drink
 click_control "$drink" 360 2880 2895 495 # "Vodka (75)"
@@ -44,6 +47,8 @@ wait_gone "Drublewick - Tamsel" 2
 wait_gone "Stats for Tamsel..." 2
 log "the pet died ${lived} ms after it was fed; the game-over window alone is left"
 expect_centred "$die" "the game-over window"
+# shellcheck disable=SC2086
+expect_hints "$die" "the game-over window" $HINTS_FIXED
 sleep 0.2
 shot 7-game-over
 click_control "$die" 1080 3600 2535 495 # "&Quit"
