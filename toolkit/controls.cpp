@@ -7,6 +7,7 @@
 #include "toolkit/widgets.h"
 
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace tk {
 
@@ -54,8 +55,20 @@ void Control::setVisible(bool v)
 void Control::setToolTipText(const QString& text)
 {
     m_toolTip = text;
-    if (m_widget)
-        m_widget->setToolTip(text);
+    applyToolTip();
+}
+
+void Control::applyToolTip()
+{
+    if (!m_widget)
+        return;
+    // Qt shows a tool tip as rich text when it looks like markup ("A<i>b",
+    // "&lt;3"); such a text goes over as HTML that reads as the text itself.
+    QString tip = m_toolTip;
+    if (Qt::mightBeRichText(tip))
+        tip = QStringLiteral("<p style=\"white-space:pre\">") + tip.toHtmlEscaped() + QStringLiteral("</p>");
+    m_widget->setToolTip(tip);
+    m_widget->setAccessibleDescription(m_toolTip); // what a screen reader reads, without the markup
 }
 
 void Control::applyGeometry()
@@ -71,7 +84,7 @@ void Control::createWidget(QWidget* parent)
     m_widget->setObjectName(m_name);
     if (!takesFocus())
         m_widget->setFocusPolicy(Qt::NoFocus);
-    m_widget->setToolTip(m_toolTip);
+    applyToolTip();
     applyGeometry();
     applyToWidget();
     m_widget->setVisible(m_visible);

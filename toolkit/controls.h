@@ -59,6 +59,7 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool v);
 
+    // Shown as plain text, whatever it looks like.
     const QString& toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString& text);
 
@@ -82,6 +83,7 @@ protected:
     virtual QWidget* makeWidget(QWidget* parent) = 0;
     virtual void applyToWidget() {}
     void applyGeometry();
+    void applyToolTip();
 
     int m_tabIndex = -1;
 
