@@ -106,6 +106,7 @@ void Label::design(const Design& d)
     m_align = d.alignment;
     m_transparent = d.transparent;
     m_wordWrap = d.wordWrap;
+    m_useMnemonic = d.useMnemonic;
     designPlace({d.left, d.top, d.width, d.height}, d.visible, d.toolTip, -1);
 }
 
@@ -125,6 +126,8 @@ void Label::setForeColor(Colour c)
 
 QString Label::shownText() const
 {
+    if (!m_useMnemonic)
+        return m_caption;
     QString out;
     out.reserve(m_caption.size());
     for (qsizetype i = 0; i < m_caption.size(); ++i) {
