@@ -24,10 +24,11 @@ void frmDie::designForm()
                .clientHeight = 4485, .picture = QStringLiteral("DieBackground"), .mouseIcon = kPointer});
     Command2.design({.left = 1080, .top = 3600, .width = 2535, .height = 495, .caption = QStringLiteral("&Quit"),
                      .font = {kComic, 9, false}, .tabIndex = 0});
-    lblDeathDisc.design({.left = 120, .top = 120, .width = 4215, .height = 975, .font = {kComic, 12, true},
-                         .alignment = tk::Alignment::Center});
-    lblName.design({.left = 1200, .top = 1800, .width = 2295, .height = 735, .font = {kComic, 14.25, true},
-                    .alignment = tk::Alignment::Center, .wordWrap = true});
+    // Both show typed names: as they are, "&" and all.
+    lblDeathDisc.design({.left = 120, .top = 120, .width = 4215, .height = 975, .useMnemonic = false,
+                         .font = {kComic, 12, true}, .alignment = tk::Alignment::Center});
+    lblName.design({.left = 1200, .top = 1800, .width = 2295, .height = 735, .useMnemonic = false,
+                    .font = {kComic, 14.25, true}, .alignment = tk::Alignment::Center, .wordWrap = true});
 }
 
 void frmDie::Form_Load()

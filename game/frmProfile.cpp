@@ -53,10 +53,11 @@ void frmProfile::designForm()
                .picture = QStringLiteral("ProfileBackground"), .backColor = tk::Colour(0x80C0FF),
                .mouseIcon = kPointer});
 
+    // A row that shows a typed name shows it as it is, "&" and all.
     const auto label = [](tk::Label& l, float left, float top, float width, float height, const char* caption,
-                          tk::Colour colour) {
+                          tk::Colour colour, bool useMnemonic = true) {
         l.design({.left = left, .top = top, .width = width, .height = height, .caption = QString::fromLatin1(caption),
-                  .font = kCardFont, .foreColor = colour});
+                  .useMnemonic = useMnemonic, .font = kCardFont, .foreColor = colour});
     };
 
     // Topmost first.
@@ -67,9 +68,9 @@ void frmProfile::designForm()
     lblThoughts.design({.left = 1440, .top = 3240, .width = 2175, .height = 1215,
                         .caption = QStringLiteral("Your Druble doesn't hate you"), .font = kCardFont,
                         .foreColor = kNavy, .wordWrap = true});
-    label(lblOwner, 1440, 2880, 2895, 375, "", kNavy);
+    label(lblOwner, 1440, 2880, 2895, 375, "", kNavy, false);
     label(lblAge, 1440, 2400, 2895, 375, "", kNavy);
-    label(lblName, 1440, 2160, 2895, 375, "", kNavy);
+    label(lblName, 1440, 2160, 2895, 375, "", kNavy, false);
     label(Label4, 120, 3240, 1215, 495, "Thoughts:", kBlack);
     label(Label3, 120, 2880, 1215, 495, "Owner:", kBlack);
     label(Label2, 120, 2400, 1215, 495, "Age:", kBlack);

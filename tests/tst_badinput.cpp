@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 #include <QTimer>
+#include <QWindow>
 
 using game::frmMain;
 using game::frmStats;
@@ -101,11 +102,9 @@ private slots:
         QTest::addColumn<How>("how");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("owner"); // stored; the pet's name is the same but for the default answers
-        QTest::addColumn<QString>("shown"); // on the labels, where "&" marks an access key
 
-        const auto row = [](const char* name, How how, const QString& input, const QString& stored,
-                            const QString& shown = {}) {
-            QTest::newRow(name) << how << input << stored << (shown.isNull() ? stored : shown);
+        const auto row = [](const char* name, How how, const QString& input, const QString& stored) {
+            QTest::newRow(name) << how << input << stored;
         };
         const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
                                                  "\xE2\x80\x8D\xF0\x9F\x91\xA6"); // one character of seven code points
@@ -135,7 +134,7 @@ private slots:
         row("control characters", How::Paste, QStringLiteral("\tBo\x01" "b\x7F\x1B"), QStringLiteral("\tBo\x01" "b\x7F\x1B"));
         row("100 000 characters pasted", How::Paste, QStringLiteral("Drublewick").repeated(10000), QStringLiteral("Drublewick"));
         row("characters of many marks", How::Paste, struck.repeated(11), struck.repeated(10));
-        row("ampersands", How::Type, QStringLiteral("A&B&&C"), QStringLiteral("A&B&&C"), QStringLiteral("AB&C"));
+        row("ampersands", How::Type, QStringLiteral("A&B&&C"), QStringLiteral("A&B&&C"));
         row("blanks only", How::Type, QStringLiteral("   "), QStringLiteral("   "));
     }
     void namesAtThePrompts()
@@ -143,9 +142,7 @@ private slots:
         QFETCH(How, how);
         QFETCH(QString, input);
         QFETCH(QString, owner);
-        QFETCH(QString, shown);
         const QString pet = how == How::Default ? QStringLiteral("Tamsel") : owner;
-        const QString petShown = how == How::Default ? pet : shown;
 
         test::Harness h;
         tk::setInputBoxHook({}); // the real dialog
@@ -160,7 +157,7 @@ private slots:
         // The main window and the needs window.
         frmMain& main = form<frmMain>();
         QCOMPARE(main.caption(), "Drublewick - " + pet);
-        QCOMPARE(main.window()->windowTitle(), main.caption());
+        QCOMPARE(main.window()->windowHandle()->title(), main.caption());
         const std::pair<tk::Control*, QString> tips[] = {
             {&main.imgDruble, "This is " + pet + "!"},   {&main.imgFood, "Give " + pet + " food!"},
             {&main.imgDrink, "Give " + pet + " grog!"},  {&main.imgDrugs, "Give " + pet + " drugs!"},
@@ -173,7 +170,7 @@ private slots:
         }
         frmStats& stats = form<frmStats>();
         QCOMPARE(stats.caption(), "Stats for " + pet + "...");
-        QCOMPARE(stats.window()->windowTitle(), stats.caption());
+        QCOMPARE(stats.window()->windowHandle()->title(), stats.caption());
         QVERIFY(!main.window()->grab().isNull());
 
         // The profile card.
@@ -182,8 +179,8 @@ private slots:
         QVERIFY(card.isLoaded());
         QCOMPARE(card.lblName.caption(), pet);
         QCOMPARE(card.lblOwner.caption(), owner);
-        QCOMPARE(shownOn(card.lblName), petShown);
-        QCOMPARE(shownOn(card.lblOwner), shown);
+        QCOMPARE(shownOn(card.lblName), pet);
+        QCOMPARE(shownOn(card.lblOwner), owner);
         QVERIFY(!card.window()->grab().isNull()); // the labels paint, clipped to their size
         h.click(card, QStringLiteral("cmdOK"));
 
@@ -193,9 +190,9 @@ private slots:
         game::frmDie& die = form<game::frmDie>();
         QCOMPARE(test::Harness::loadedForms(), QStringList{"frmDie"});
         QCOMPARE(die.caption(), pet + " died!");
-        QCOMPARE(die.window()->windowTitle(), die.caption());
+        QCOMPARE(die.window()->windowHandle()->title(), die.caption());
         QCOMPARE(die.lblName.caption(), pet);
-        QCOMPARE(shownOn(die.lblName), petShown);
+        QCOMPARE(shownOn(die.lblName), pet);
         QCOMPARE(Module1.DeathText, owner + ", how could you forget to give " + pet + " grog?");
         QCOMPARE(die.lblDeathDisc.caption(), Module1.DeathText);
         QVERIFY(!die.window()->grab().isNull());

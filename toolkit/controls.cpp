@@ -7,6 +7,7 @@
 #include "toolkit/widgets.h"
 
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace tk {
 
@@ -54,8 +55,20 @@ void Control::setVisible(bool v)
 void Control::setToolTipText(const QString& text)
 {
     m_toolTip = text;
-    if (m_widget)
-        m_widget->setToolTip(text);
+    applyToolTip();
+}
+
+void Control::applyToolTip()
+{
+    if (!m_widget)
+        return;
+    // Qt shows a tool tip as rich text when it looks like markup ("A<i>b",
+    // "&lt;3"); such a text goes over as HTML that reads as the text itself.
+    QString tip = m_toolTip;
+    if (Qt::mightBeRichText(tip))
+        tip = QStringLiteral("<p style=\"white-space:pre\">") + tip.toHtmlEscaped() + QStringLiteral("</p>");
+    m_widget->setToolTip(tip);
+    m_widget->setAccessibleDescription(m_toolTip); // what a screen reader reads, without the markup
 }
 
 void Control::applyGeometry()
@@ -71,7 +84,7 @@ void Control::createWidget(QWidget* parent)
     m_widget->setObjectName(m_name);
     if (!takesFocus())
         m_widget->setFocusPolicy(Qt::NoFocus);
-    m_widget->setToolTip(m_toolTip);
+    applyToolTip();
     applyGeometry();
     applyToWidget();
     m_widget->setVisible(m_visible);
@@ -93,6 +106,7 @@ void Label::design(const Design& d)
     m_align = d.alignment;
     m_transparent = d.transparent;
     m_wordWrap = d.wordWrap;
+    m_useMnemonic = d.useMnemonic;
     designPlace({d.left, d.top, d.width, d.height}, d.visible, d.toolTip, -1);
 }
 
@@ -112,6 +126,8 @@ void Label::setForeColor(Colour c)
 
 QString Label::shownText() const
 {
+    if (!m_useMnemonic)
+        return m_caption;
     QString out;
     out.reserve(m_caption.size());
     for (qsizetype i = 0; i < m_caption.size(); ++i) {

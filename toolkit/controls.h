@@ -59,6 +59,7 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool v);
 
+    // Shown as plain text, whatever it looks like.
     const QString& toolTipText() const { return m_toolTip; }
     void setToolTipText(const QString& text);
 
@@ -82,6 +83,7 @@ protected:
     virtual QWidget* makeWidget(QWidget* parent) = 0;
     virtual void applyToWidget() {}
     void applyGeometry();
+    void applyToolTip();
 
     int m_tabIndex = -1;
 
@@ -96,7 +98,8 @@ private:
 
 // A transparent (or opaque) text. Captions wrap at blanks within the label
 // and what does not fit is cut off; an ampersand marks an access key and is
-// not shown ("&&" shows one ampersand).
+// not shown ("&&" shows one ampersand). A label designed with useMnemonic
+// off, one that shows what the player typed, shows its caption as it is.
 class Label : public Control {
 public:
     using Control::Control;
@@ -104,6 +107,7 @@ public:
     struct Design {
         float left = 0, top = 0, width = 0, height = 0;
         QString caption;
+        bool useMnemonic = true;
         Font font;
         std::optional<Colour> foreColor; // none: the system's button-text colour
         Alignment alignment = Alignment::Left;
@@ -123,7 +127,7 @@ public:
     Alignment alignment() const { return m_align; }
     bool wordWrap() const { return m_wordWrap; }
 
-    // The caption as shown: access-key ampersands removed.
+    // The caption as drawn: access-key ampersands removed, if it has any.
     QString shownText() const;
 
 protected:
@@ -139,6 +143,7 @@ private:
     Alignment m_align = Alignment::Left;
     bool m_transparent = true;
     bool m_wordWrap = false;
+    bool m_useMnemonic = true;
 };
 
 // A picture holder. With Stretch off it takes its picture's size; with

@@ -147,7 +147,7 @@ void Form::createWindow()
         }
     }
     m_window = new FormWindow(this, flags);
-    m_window->setWindowTitle(m_caption);
+    setCaption(m_caption); // the title goes through the one place that escapes it
     if (!m_design.mouseIcon.isEmpty())
         m_window->setCursor(pictures::cursor(m_design.mouseIcon));
     if (!m_design.icon.isEmpty())
@@ -435,11 +435,21 @@ void Form::destroyWindow()
     }
 }
 
+namespace {
+// Qt reads "[*]" in a title as the place of its "modified" mark and hides it,
+// and shows "[*][*]" as one "[*]". No window here is ever marked modified, so
+// doubling every one hands the caption to the window system as it is.
+QString titleShowing(const QString& caption)
+{
+    return QString(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+} // namespace
+
 void Form::setCaption(const QString& text)
 {
     m_caption = text;
     if (m_window)
-        m_window->setWindowTitle(text);
+        m_window->setWindowTitle(titleShowing(text));
 }
 
 WindowState Form::windowState() const

@@ -75,6 +75,7 @@ public:
     float clientWidth() const { return m_clientW; }  // ScaleWidth
     float clientHeight() const { return m_clientH; } // ScaleHeight
 
+    // The title bar shows the caption exactly as given.
     const QString& caption() const { return m_caption; }
     void setCaption(const QString& text);
 
