@@ -194,6 +194,13 @@ void Harness::closeRequest(tk::Form& f)
     settle();
 }
 
+void Harness::frameArrives(tk::Form& f, const QMargins& frame)
+{
+    if (QWidget* w = f.window())
+        tk::frameExtentsChanged(w->winId(), frame);
+    settle();
+}
+
 QString Harness::controlAt(tk::Form& f, QPoint pos)
 {
     QWidget* win = f.window();

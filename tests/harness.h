@@ -61,6 +61,9 @@ public:
     void key(tk::Form& f, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // A close request from the window manager.
     void closeRequest(tk::Form& f);
+    // The window manager gives the window a new frame after it is shown, as
+    // the native event filter reports it (pixels: left, top, right, bottom).
+    void frameArrives(tk::Form& f, const QMargins& frame);
 
     // Reading what is on the screen.
     static QWidget* widget(tk::Form& f, const QString& control);

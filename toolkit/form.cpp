@@ -9,6 +9,7 @@
 #include "toolkit/x11.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -266,6 +267,8 @@ void Form::applyGeometry()
 {
     if (!m_window)
         return;
+    // The resize and the move below raise events at once: they are ours, not the player's.
+    const QScopedValueRollback<bool> applying(m_applyingGeometry, true);
     const QSize client(std::max(1, toPixels(m_clientW)), std::max(1, toPixels(m_clientH)));
     if (m_design.border == BorderStyle::Sizable) {
         m_window->setMinimumSize(1, 1);
@@ -289,7 +292,7 @@ void Form::applyGeometry()
 
 void Form::windowMovedOrChanged()
 {
-    if (!m_window)
+    if (!m_window || m_applyingGeometry)
         return;
     if (!m_frameFromManager && m_design.border != BorderStyle::None) {
         // No manager told the frame: take what Qt learns of it after mapping.

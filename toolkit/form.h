@@ -138,6 +138,7 @@ private:
     float m_outerW = 0, m_outerH = 0;
     QMargins m_margins;           // the frame, in pixels
     bool m_frameFromManager = false; // told by the window manager, not guessed
+    bool m_applyingGeometry = false;
     WindowState m_state = WindowState::Normal;
     std::vector<Control*> m_controls; // in declaration order
     std::vector<Control*> m_zOrder;   // topmost first, as designed
