@@ -76,8 +76,11 @@ private:
     int m_ends = 0;
 };
 
-// Sets up the offscreen platform (a 1024 x 768 screen with window frames)
-// unless the caller chose a platform; call before the QApplication exists.
+// Sets up the offscreen platform (a 1024 x 768 screen with window frames,
+// no desktop scaling) whatever QT_QPA_PLATFORM the caller exported, so that
+// every run sees the same screen. A run meant for another platform names it
+// in DRUBLEWICK_TEST_PLATFORM (for example "xcb"), which then becomes
+// QT_QPA_PLATFORM. Call before the QApplication exists.
 void prepareEnvironment();
 
 // Drops the offscreen platform's notes about what it cannot do (raise(), ...).
