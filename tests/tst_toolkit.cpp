@@ -505,6 +505,11 @@ private slots:
         QCOMPARE(tk::limitCharacters(emoji.repeated(12), 10), emoji.repeated(10));
         const QString accent = QStringLiteral("e\u0301");
         QCOMPARE(tk::limitCharacters(accent.repeated(11), 10), accent.repeated(10));
+        // Flags pair up from the start of their run, an emoji before them or not.
+        const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+        QCOMPARE(tk::limitCharacters(emoji + flag + flag + flag, 2), emoji + flag);
+        const QString mark = QStringLiteral("\u20E0"); // a mark that encloses what stands before it
+        QCOMPARE(tk::limitCharacters(flag + mark + flag, 1), flag + mark);
     }
 };
 
