@@ -174,6 +174,13 @@ void Harness::clickAt(tk::Form& f, QPoint pos, Qt::MouseButton b)
     settle();
 }
 
+void Harness::doubleClick(tk::Form& f, const QString& control, Qt::MouseButton b)
+{
+    if (QWindow* w = windowOf(f))
+        QTest::mouseDClick(w, b, Qt::NoModifier, pointIn(f, control, {}));
+    settle();
+}
+
 void Harness::moveTo(tk::Form& f, QPoint pos)
 {
     if (QWindow* w = windowOf(f))

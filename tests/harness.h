@@ -51,6 +51,9 @@ public:
     // Mouse and keyboard, through the window system path. `at` is a point in
     // the control in pixels; by default its centre.
     void click(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton);
+    // Press, release, press (Qt's double-click event), release, as quickly as
+    // a double click comes from the window system.
+    void doubleClick(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton);
     void press(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton, std::optional<QPoint> at = {});
     void release(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton, std::optional<QPoint> at = {});
     void hover(tk::Form& f, const QString& control, std::optional<QPoint> at = {});

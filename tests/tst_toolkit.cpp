@@ -71,10 +71,12 @@ public:
         tmrFast.onTimer = [this] { journal() << QStringLiteral("fast %1").arg(tk::Scheduler::instance().now()); ++ticks; };
         tmrSlow.onTimer = [] { journal() << QStringLiteral("slow %1").arg(tk::Scheduler::instance().now()); };
         cmdGo.onClick = [] { journal() << QStringLiteral("go"); };
+        optPick.onClick = [] { journal() << QStringLiteral("pick"); };
     }
     tk::Timer tmrFast{this, "tmrFast"};
     tk::Timer tmrSlow{this, "tmrSlow"};
     tk::CommandButton cmdGo{this, "cmdGo"};
+    tk::OptionButton optPick{this, "optPick"};
     tk::Label lblTop{this, "lblTop"};
     tk::Image imgHidden{this, "imgHidden"};
     tk::Image imgUnder{this, "imgUnder"};
@@ -89,6 +91,7 @@ protected:
         tmrFast.design({.interval = 100, .enabled = false});
         tmrSlow.design({.interval = 300, .enabled = false});
         cmdGo.design({.left = 120, .top = 2400, .width = 975, .height = 495, .caption = QStringLiteral("&Go"), .font = kFont});
+        optPick.design({.left = 1200, .top = 2400, .width = 1500, .height = 495, .caption = QStringLiteral("Pick"), .font = kFont});
         lblTop.design({.left = 600, .top = 600, .width = 1500, .height = 600, .caption = QStringLiteral("&Top"), .font = kFont});
         imgHidden.design({.left = 600, .top = 600, .width = 3000, .height = 1500, .visible = false});
         imgUnder.design({.left = 600, .top = 600, .width = 3000, .height = 1500});
@@ -365,6 +368,24 @@ private slots:
         h.clickAt(a, belowLabel);
         QCOMPARE(journal(), QStringList({"imgUnder click"}));
         QCOMPARE(test::Harness::controlAt(a, h.centreOf(a, QStringLiteral("lblTop"))), QStringLiteral("lblTop"));
+    }
+
+    void doubleClickIsOneClickButOnButtons()
+    {
+        test::Harness h;
+        frmA& a = form<frmA>();
+        a.show();
+        // Its second press is the label's double-click event: no MouseDown,
+        // and its release raises MouseUp alone.
+        h.doubleClick(a, QStringLiteral("lblTop"));
+        QCOMPARE(journal(), QStringList({"down 1", "up 1", "click", "up 1"}));
+        journal().clear();
+        h.click(a, QStringLiteral("lblTop")); // the next click is a whole one again
+        QCOMPARE(journal(), QStringList({"down 1", "up 1", "click"}));
+        journal().clear();
+        h.doubleClick(a, QStringLiteral("cmdGo"));
+        h.doubleClick(a, QStringLiteral("optPick"));
+        QCOMPARE(journal(), QStringList({"go", "go", "pick", "pick"})); // buttons click on every press
     }
 
     void modalWindowTakesAllInputWhileTimersFire()
