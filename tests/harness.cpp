@@ -18,8 +18,12 @@ namespace test {
 
 void prepareEnvironment()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    // The caller's QT_QPA_PLATFORM (a CI's "offscreen", say) would bring
+    // another screen; only our own variable chooses another platform.
+    if (qEnvironmentVariableIsSet("DRUBLEWICK_TEST_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", qgetenv("DRUBLEWICK_TEST_PLATFORM"));
         return;
+    }
     const QString path = QDir::tempPath() + QStringLiteral("/drublewick-offscreen-%1.json").arg(QCoreApplication::applicationPid());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -29,6 +33,10 @@ void prepareEnvironment()
         f.close();
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    // A desktop's scaling would shrink that screen in logical pixels.
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                                "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI"})
+        qunsetenv(scaling);
 }
 
 void quietPlatformNotes()
@@ -163,6 +171,13 @@ void Harness::clickAt(tk::Form& f, QPoint pos, Qt::MouseButton b)
     settle();
     if (guard)
         QTest::mouseRelease(w, b, Qt::NoModifier, pos);
+    settle();
+}
+
+void Harness::doubleClick(tk::Form& f, const QString& control, Qt::MouseButton b)
+{
+    if (QWindow* w = windowOf(f))
+        QTest::mouseDClick(w, b, Qt::NoModifier, pointIn(f, control, {}));
     settle();
 }
 

@@ -51,6 +51,9 @@ public:
     // Mouse and keyboard, through the window system path. `at` is a point in
     // the control in pixels; by default its centre.
     void click(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton);
+    // Press, release, press (Qt's double-click event), release, as quickly as
+    // a double click comes from the window system.
+    void doubleClick(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton);
     void press(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton, std::optional<QPoint> at = {});
     void release(tk::Form& f, const QString& control, Qt::MouseButton b = Qt::LeftButton, std::optional<QPoint> at = {});
     void hover(tk::Form& f, const QString& control, std::optional<QPoint> at = {});
@@ -79,8 +82,11 @@ private:
     int m_ends = 0;
 };
 
-// Sets up the offscreen platform (a 1024 x 768 screen with window frames)
-// unless the caller chose a platform; call before the QApplication exists.
+// Sets up the offscreen platform (a 1024 x 768 screen with window frames,
+// no desktop scaling) whatever QT_QPA_PLATFORM the caller exported, so that
+// every run sees the same screen. A run meant for another platform names it
+// in DRUBLEWICK_TEST_PLATFORM (for example "xcb"), which then becomes
+// QT_QPA_PLATFORM. Call before the QApplication exists.
 void prepareEnvironment();
 
 // Drops the offscreen platform's notes about what it cannot do (raise(), ...).

@@ -28,15 +28,19 @@ namespace {
 enum class How { Type, Paste, Clear, Default, Cancel, CloseBox, Esc };
 
 // Answers each name prompt as it opens, the way a player would, and keeps
-// what the dialog held when it was accepted.
+// what the dialog held when it was accepted, and where its cursor stood.
+// With a `field`, that is typed over the default answer first and the cursor
+// put `at` so many characters from its start.
 class Player : public QObject {
 public:
-    Player(How how, const QString& text) : m_how(how), m_text(text)
+    Player(How how, const QString& text, const QString& field = {}, int at = 0)
+        : m_how(how), m_text(text), m_field(field), m_at(at)
     {
         connect(&m_poll, &QTimer::timeout, this, [this] { look(); });
         m_poll.start(1);
     }
     QStringList returned;
+    QList<int> cursors;
 
 private:
     void look()
@@ -47,14 +51,22 @@ private:
         m_answered << box;
         auto* edit = box->findChild<QLineEdit*>(QStringLiteral("answer"));
         const auto button = [box](const char* name) { return box->findChild<QPushButton*>(QLatin1String(name)); };
-        switch (m_how) {
-        case How::Type: {
+        const auto type = [edit](const QString& text) {
             // One key event per character, as a keyboard or an input method sends it.
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_text);
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
             for (qsizetype from = 0, to; (to = finder.toNextBoundary()) > 0; from = to)
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, m_text.mid(from, to - from), Qt::NoModifier);
-            break;
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(from, to - from), Qt::NoModifier);
+        };
+        if (!m_field.isNull()) {
+            type(m_field);
+            QTest::keyClick(edit, Qt::Key_Home);
+            for (int i = 0; i < m_at; ++i)
+                QTest::keyClick(edit, Qt::Key_Right);
         }
+        switch (m_how) {
+        case How::Type:
+            type(m_text);
+            break;
         case How::Paste:
             QGuiApplication::clipboard()->setText(m_text);
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -80,11 +92,14 @@ private:
             return;
         }
         returned << edit->text();
+        cursors << edit->cursorPosition();
         button("ok")->click();
     }
 
     How m_how;
     QString m_text;
+    QString m_field;
+    int m_at;
     QTimer m_poll;
     QList<QPointer<QWidget>> m_answered;
 };
@@ -102,9 +117,17 @@ private slots:
         QTest::addColumn<How>("how");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("owner"); // stored; the pet's name is the same but for the default answers
+        QTest::addColumn<QString>("field"); // typed first, over the default answer
+        QTest::addColumn<int>("at");        // characters from the start where the cursor is then put
+        QTest::addColumn<int>("cursor");    // where it stands at the end, in code units; -1: not checked
 
         const auto row = [](const char* name, How how, const QString& input, const QString& stored) {
-            QTest::newRow(name) << how << input << stored;
+            QTest::newRow(name) << how << input << stored << QString() << 0 << -1;
+        };
+        // Typing or pasting `input` into a field that already holds `field`.
+        const auto into = [](const char* name, How how, const QString& field, int at, const QString& input,
+                             const QString& stored, int cursor) {
+            QTest::newRow(name) << how << input << stored << field << at << cursor;
         };
         const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
                                                  "\xE2\x80\x8D\xF0\x9F\x91\xA6"); // one character of seven code points
@@ -136,21 +159,44 @@ private slots:
         row("characters of many marks", How::Paste, struck.repeated(11), struck.repeated(10));
         row("ampersands", How::Type, QStringLiteral("A&B&&C"), QStringLiteral("A&B&&C"));
         row("blanks only", How::Type, QStringLiteral("   "), QStringLiteral("   "));
+
+        // A full field refuses more and keeps its cursor; of a paste, only what
+        // fits goes in at the cursor, whole characters, and nothing already
+        // there is lost.
+        const QString full = QStringLiteral("abcdefghij");
+        const QString eight = QStringLiteral("abcdefgh");
+        into("full, typed in the middle", How::Type, full, 3, QStringLiteral("XY"), full, 3);
+        into("full, pasted in the middle", How::Paste, full, 3, QStringLiteral("XY"), full, 3);
+        into("full, typed at the start", How::Type, full, 0, QStringLiteral("XY"), full, 0);
+        into("full, pasted at the start", How::Paste, full, 0, QStringLiteral("XY"), full, 0);
+        into("typed in the middle until full", How::Type, eight, 3, QStringLiteral("XYZ"), QStringLiteral("abcXYdefgh"), 5);
+        into("pasted in the middle, what fits", How::Paste, eight, 3, QStringLiteral("XYZ"), QStringLiteral("abcXYdefgh"), 5);
+        into("pasted at the start, what fits", How::Paste, eight, 0, QStringLiteral("XYZ"), QStringLiteral("XYabcdefgh"), 2);
+        into("pasted in the middle, whole characters", How::Paste, QStringLiteral("abcdefghi"), 3, family + thumb,
+             QStringLiteral("abc") + family + QStringLiteral("defghi"), 3 + int(family.size()));
+        const QString cat = QString::fromUtf8("🐱");
+        into("pasted after an emoji, a whole flag", How::Paste, cat + QStringLiteral("bcdefghi"), 1, flag + flag,
+             cat + flag + QStringLiteral("bcdefghi"), int(cat.size() + flag.size()));
     }
     void namesAtThePrompts()
     {
         QFETCH(How, how);
         QFETCH(QString, input);
         QFETCH(QString, owner);
+        QFETCH(QString, field);
+        QFETCH(int, at);
+        QFETCH(int, cursor);
         const QString pet = how == How::Default ? QStringLiteral("Tamsel") : owner;
 
         test::Harness h;
         tk::setInputBoxHook({}); // the real dialog
-        Player player(how, input);
+        Player player(how, input, field, at);
         QVERIFY(h.playToGame());
 
         // Stored as the prompt returned it.
         QCOMPARE(player.returned, (QStringList{owner, pet}));
+        if (cursor >= 0)
+            QCOMPARE(player.cursors, (QList<int>{cursor, cursor}));
         QCOMPARE(Module1.OwnerName, owner);
         QCOMPARE(Module1.PetName, pet);
 

@@ -435,6 +435,57 @@ private slots:
         }
     }
 
+    void doubleClickIsOneClick_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("state");    // the pause state after the double click
+        QTest::addColumn<QString>("opens");    // the modal window it opens, if any
+        QTest::addColumn<qint64>("nextTick");  // when the next needs tick comes; -1: none while it lasts
+        // The double click falls at 14 000 ms; the needs tick, never paused, at 12 000 and 19 000.
+        QTest::newRow("Pause") << false << "lblPause" << kPaused << "" << qint64(-1);
+        QTest::newRow("Continue") << true << "Label1" << kRunning << "" << qint64(14000 + 7000);
+        QTest::newRow("care button") << false << "imgFood" << kRunning << "frmFood" << qint64(19000);
+    }
+    void doubleClickIsOneClick()
+    {
+        QFETCH(bool, paused);
+        QFETCH(QString, control);
+        QFETCH(QString, state);
+        QFETCH(QString, opens);
+        QFETCH(qint64, nextTick);
+        test::Harness h;
+        game::frmMain& main = startGame(h);
+        advanceTo(h, 13000); // the first needs tick done
+        if (paused)
+            pause(h);
+        advanceTo(h, 14000);
+        const QMap<QString, QString> places = placesOf(main);
+        QStringList clicks;
+        for (tk::Control* c : main.controls()) {
+            if (auto click = c->onClick)
+                c->onClick = [c, click, &clicks] { clicks << c->name(); click(); };
+        }
+
+        h.doubleClick(main, control);
+        QCOMPARE(clicks, QStringList{control});
+        QCOMPARE(pauseState(), state);
+        QCOMPARE(placesOf(main), places); // every button up, labels red
+        const QStringList loaded = test::Harness::loadedForms();
+        QCOMPARE(loaded, opens.isEmpty() ? QStringList({"frmMain", "frmStats"}) : QStringList({opens, "frmMain", "frmStats"}));
+        if (!opens.isEmpty())
+            QVERIFY(isModalOpen(opens));
+
+        // The timers were set once: the next needs tick is where one click puts it.
+        const qint16 age = game::Module1.AgeTicks;
+        advanceTo(h, (nextTick < 0 ? 40000 : nextTick) - 1);
+        QCOMPARE(game::Module1.AgeTicks, age);
+        if (nextTick >= 0) {
+            h.advance(1);
+            QCOMPARE(game::Module1.AgeTicks, qint16(age + 1));
+        }
+    }
+
     void labelButtonsSwapInTheirDesignState()
     {
         // The label shown by a Click is red and at its design place.

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <clocale>
+#include <string>
+#include <string_view>
 
 using tk::form;
 
@@ -22,6 +25,40 @@ QStringList& journal()
 
 const tk::Font kFont{QStringLiteral("Comic Sans MS"), 12, true};
 
+// The conversion tables run in the C locale and in one that writes a decimal
+// comma, as the C library and Qt see it (Qt takes the user's locale at start).
+constexpr const char* kLocales[] = {"C", "de_DE.UTF-8"};
+
+class InLocale {
+public:
+    explicit InLocale(const QByteArray& name) : m_name(name), m_before(std::setlocale(LC_ALL, nullptr)), m_qt()
+    {
+        m_active = std::setlocale(LC_ALL, name.constData()) != nullptr;
+        if (m_active && name != "C")
+            m_active = std::string_view(std::localeconv()->decimal_point) == ",";
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    }
+    ~InLocale()
+    {
+        std::setlocale(LC_ALL, m_before.c_str());
+        QLocale::setDefault(m_qt);
+    }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+    bool active() const { return m_active; }
+    QString whyNot() const
+    {
+        return QStringLiteral("the locale %1 with a decimal comma is not installed here "
+                              "(scripts/setup.sh generates it)").arg(QString::fromLatin1(m_name));
+    }
+
+private:
+    QByteArray m_name;
+    std::string m_before;
+    QLocale m_qt;
+    bool m_active = false;
+};
+
 class frmA : public tk::Form {
 public:
     frmA() : tk::Form("frmA")
@@ -34,10 +71,12 @@ public:
         tmrFast.onTimer = [this] { journal() << QStringLiteral("fast %1").arg(tk::Scheduler::instance().now()); ++ticks; };
         tmrSlow.onTimer = [] { journal() << QStringLiteral("slow %1").arg(tk::Scheduler::instance().now()); };
         cmdGo.onClick = [] { journal() << QStringLiteral("go"); };
+        optPick.onClick = [] { journal() << QStringLiteral("pick"); };
     }
     tk::Timer tmrFast{this, "tmrFast"};
     tk::Timer tmrSlow{this, "tmrSlow"};
     tk::CommandButton cmdGo{this, "cmdGo"};
+    tk::OptionButton optPick{this, "optPick"};
     tk::Label lblTop{this, "lblTop"};
     tk::Image imgHidden{this, "imgHidden"};
     tk::Image imgUnder{this, "imgUnder"};
@@ -52,6 +91,7 @@ protected:
         tmrFast.design({.interval = 100, .enabled = false});
         tmrSlow.design({.interval = 300, .enabled = false});
         cmdGo.design({.left = 120, .top = 2400, .width = 975, .height = 495, .caption = QStringLiteral("&Go"), .font = kFont});
+        optPick.design({.left = 1200, .top = 2400, .width = 1500, .height = 495, .caption = QStringLiteral("Pick"), .font = kFont});
         lblTop.design({.left = 600, .top = 600, .width = 1500, .height = 600, .caption = QStringLiteral("&Top"), .font = kFont});
         imgHidden.design({.left = 600, .top = 600, .width = 3000, .height = 1500, .visible = false});
         imgUnder.design({.left = 600, .top = 600, .width = 3000, .height = 1500});
@@ -95,48 +135,69 @@ private slots:
 
     void numberToText_data()
     {
+        QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0.0 << "0";
-        QTest::newRow("negative zero") << -0.0 << "0";
-        QTest::newRow("15") << 15.0 << "15";
-        QTest::newRow("105") << 105.0 << "105";
-        QTest::newRow("-20") << -20.0 << "-20";
-        QTest::newRow("0.5") << 0.5 << "0.5";
-        QTest::newRow("1.9") << 1.9 << "1.9";
-        QTest::newRow("3276.7") << 32767 / 10.0 << "3276.7";
-        QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
-        QTest::newRow("more than 15 digits") << 1234567890123456789.0 << "1.23456789012346E+18";
-        QTest::newRow("large") << 1e20 << "1E+20";
-        QTest::newRow("tiny") << 1e-20 << "1E-20";
-        QTest::newRow("third") << 1.0 / 3.0 << "0.333333333333333";
-        QTest::newRow("no trailing zeros") << 2.50 << "2.5";
+        for (const char* locale : kLocales) {
+            const auto row = [locale](const char* name, double value, const char* text) {
+                QTest::addRow("%s: %s", locale, name) << QByteArray(locale) << value << QString::fromLatin1(text);
+            };
+            row("zero", 0.0, "0");
+            row("negative zero", -0.0, "0");
+            row("15", 15.0, "15");
+            row("105", 105.0, "105");
+            row("-20", -20.0, "-20");
+            row("0.5", 0.5, "0.5");
+            row("1.9", 1.9, "1.9");
+            row("3276.7", 32767 / 10.0, "3276.7");
+            row("15 digits", 123456789012345.0, "123456789012345");
+            row("more than 15 digits", 1234567890123456789.0, "1.23456789012346E+18");
+            row("large", 1e20, "1E+20");
+            row("tiny", 1e-20, "1E-20");
+            row("third", 1.0 / 3.0, "0.333333333333333");
+            row("no trailing zeros", 2.50, "2.5");
+        }
     }
     void numberToText()
     {
+        QFETCH(QByteArray, locale);
         QFETCH(double, value);
         QFETCH(QString, text);
+        const InLocale in(locale);
+        if (!in.active())
+            QSKIP(qPrintable(in.whyNot()));
         QCOMPARE(tk::toText(value), text);
     }
 
     void textToNumber_data()
     {
+        QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("0") << "0" << 0.0;
-        QTest::newRow("-20") << "-20" << -20.0;
-        QTest::newRow("105") << "105" << 105.0;
-        QTest::newRow("0.5") << "0.5" << 0.5;
-        QTest::newRow("exponent") << "1E+20" << 1e20;
-        QTest::newRow("blanks") << " 15 " << 15.0;
+        for (const char* locale : kLocales) {
+            const auto row = [locale](const char* name, const char* text, double value) {
+                QTest::addRow("%s: %s", locale, name) << QByteArray(locale) << QString::fromLatin1(text) << value;
+            };
+            row("0", "0", 0.0);
+            row("-20", "-20", -20.0);
+            row("105", "105", 105.0);
+            row("0.5", "0.5", 0.5);
+            row("exponent", "1E+20", 1e20);
+            row("blanks", " 15 ", 15.0);
+            row("a comma is no decimal point", "0,5", 0.0);
+        }
     }
     void textToNumber()
     {
+        QFETCH(QByteArray, locale);
         QFETCH(QString, text);
         QFETCH(double, value);
+        const InLocale in(locale);
+        if (!in.active())
+            QSKIP(qPrintable(in.whyNot()));
         QCOMPARE(tk::toNumber(text), value);
         // Writing back what was read gives the same caption.
-        if (!text.contains(QLatin1Char(' ')))
+        if (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char(',')))
             QCOMPARE(tk::toText(tk::toNumber(text)), text);
     }
 
@@ -309,6 +370,24 @@ private slots:
         QCOMPARE(test::Harness::controlAt(a, h.centreOf(a, QStringLiteral("lblTop"))), QStringLiteral("lblTop"));
     }
 
+    void doubleClickIsOneClickButOnButtons()
+    {
+        test::Harness h;
+        frmA& a = form<frmA>();
+        a.show();
+        // Its second press is the label's double-click event: no MouseDown,
+        // and its release raises MouseUp alone.
+        h.doubleClick(a, QStringLiteral("lblTop"));
+        QCOMPARE(journal(), QStringList({"down 1", "up 1", "click", "up 1"}));
+        journal().clear();
+        h.click(a, QStringLiteral("lblTop")); // the next click is a whole one again
+        QCOMPARE(journal(), QStringList({"down 1", "up 1", "click"}));
+        journal().clear();
+        h.doubleClick(a, QStringLiteral("cmdGo"));
+        h.doubleClick(a, QStringLiteral("optPick"));
+        QCOMPARE(journal(), QStringList({"go", "go", "pick", "pick"})); // buttons click on every press
+    }
+
     void modalWindowTakesAllInputWhileTimersFire()
     {
         test::Harness h;
@@ -447,6 +526,11 @@ private slots:
         QCOMPARE(tk::limitCharacters(emoji.repeated(12), 10), emoji.repeated(10));
         const QString accent = QStringLiteral("e\u0301");
         QCOMPARE(tk::limitCharacters(accent.repeated(11), 10), accent.repeated(10));
+        // Flags pair up from the start of their run, an emoji before them or not.
+        const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+        QCOMPARE(tk::limitCharacters(emoji + flag + flag + flag, 2), emoji + flag);
+        const QString mark = QStringLiteral("\u20E0"); // a mark that encloses what stands before it
+        QCOMPARE(tk::limitCharacters(flag + mark + flag, 1), flag + mark);
     }
 };
 

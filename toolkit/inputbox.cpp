@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
+#include <QValidator>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace tk {
 namespace {
@@ -20,6 +22,87 @@ std::function<QString(const InputBoxRequest&)>& hook()
     static std::function<QString(const InputBoxRequest&)> h;
     return h;
 }
+
+bool isRegionalIndicatorAt(const QString& text, qsizetype i)
+{
+    if (i < 0 || i + 1 >= text.size() || !text.at(i).isHighSurrogate() || !text.at(i + 1).isLowSurrogate())
+        return false;
+    const char32_t c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+// Where the character (grapheme cluster) that starts at `pos` ends. A flag
+// is a pair of regional indicators (each two code units), paired from the
+// start of their run: Qt 6.4's finder pairs them one off when an emoji stands
+// before the run, so runs are paired here and the finder does the rest.
+qsizetype endOfCharacter(const QString& text, qsizetype pos, QTextBoundaryFinder& finder)
+{
+    if (isRegionalIndicatorAt(text, pos)) {
+        const qsizetype flagEnd = pos + (isRegionalIndicatorAt(text, pos + 2) ? 4 : 2);
+        if (flagEnd >= text.size() || isRegionalIndicatorAt(text, flagEnd))
+            return flagEnd;
+        finder.setPosition(flagEnd); // marks that follow a flag belong to it
+        if (finder.isAtBoundary())
+            return flagEnd;
+    } else {
+        finder.setPosition(pos);
+    }
+    const qsizetype next = finder.toNextBoundary();
+    return next > pos ? next : text.size();
+}
+
+// Walks `text` a character at a time, for at most `most` characters. Gives
+// where the last one walked ends, and how many were walked.
+struct Walk {
+    qsizetype end = 0;
+    int characters = 0;
+};
+
+Walk walkCharacters(const QString& text, int most)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    Walk w;
+    while (w.characters < most && w.end < text.size()) {
+        w.end = endOfCharacter(text, w.end, finder);
+        ++w.characters;
+    }
+    return w;
+}
+
+int countCharacters(const QString& text) { return walkCharacters(text, std::numeric_limits<int>::max()).characters; }
+
+// Holds the answer to `limit` characters in the line edit's own editing path,
+// so that typing, pasting, dropping and input methods all meet one rule: what
+// the field held stays whole with the cursor where it was, and of the new
+// text only what fits goes in at the cursor, never half a character. A full
+// field refuses the input.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(int limit, QLineEdit* edit) : QValidator(edit), m_limit(limit)
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_held = t; });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (input.size() <= m_limit || countCharacters(input) <= m_limit)
+            return Acceptable;
+        // An edit leaves the cursor after what it put in; what follows the
+        // cursor was there before and stays.
+        const QString after = input.mid(pos);
+        const int room = m_limit - countCharacters(after);
+        const QString before = room > 0 ? limitCharacters(input.left(pos), room) : QString();
+        if (before + after == m_held)
+            return Invalid; // nothing of it fits: text and cursor stay as they were
+        input = before + after;
+        pos = int(before.size());
+        return Acceptable;
+    }
+
+private:
+    int m_limit;
+    QString m_held; // the text as the field holds it now
+};
 
 class InputBoxDialog : public QDialog {
 public:
@@ -46,20 +129,10 @@ public:
 
         m_edit = new QLineEdit(this);
         m_edit->setObjectName(QStringLiteral("answer"));
+        if (r.maxLength > 0)
+            m_edit->setValidator(new CharacterLimit(r.maxLength, m_edit));
         m_edit->setText(r.defaultAnswer);
         m_edit->selectAll();
-        if (r.maxLength > 0) {
-            const int limit = r.maxLength;
-            // Hold typing and pasting to the limit in characters, so that an
-            // accent or an emoji is never cut in half.
-            connect(m_edit, &QLineEdit::textChanged, this, [this, limit](const QString& t) {
-                const QString held = limitCharacters(t, limit);
-                if (held != t) {
-                    const QSignalBlocker block(m_edit);
-                    m_edit->setText(held);
-                }
-            });
-        }
 
         auto* buttons = new QVBoxLayout;
         buttons->addWidget(ok);
@@ -82,45 +155,13 @@ private:
     QLineEdit* m_edit;
 };
 
-// A flag is a pair of regional indicators (each two code units). Qt 6.4's
-// finder breaks between the two when an emoji stands before the flag.
-bool isRegionalIndicatorAt(const QString& text, qsizetype i)
-{
-    if (i < 0 || i + 1 >= text.size() || !text.at(i).isHighSurrogate() || !text.at(i + 1).isLowSurrogate())
-        return false;
-    const char32_t c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-    return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
-bool splitsAFlag(const QString& text, qsizetype at)
-{
-    if (!isRegionalIndicatorAt(text, at))
-        return false;
-    int before = 0;
-    for (qsizetype i = at - 2; isRegionalIndicatorAt(text, i); i -= 2)
-        ++before;
-    return before % 2 == 1;
-}
-
 } // namespace
 
 QString limitCharacters(const QString& text, int maxLength)
 {
     if (maxLength <= 0 || text.size() <= maxLength)
         return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    qsizetype end = 0;
-    while (count < maxLength) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        if (splitsAFlag(text, next))
-            continue;
-        end = next;
-        ++count;
-    }
-    return text.left(end);
+    return text.left(walkCharacters(text, maxLength).end);
 }
 
 void setInputBoxHook(std::function<QString(const InputBoxRequest&)> h) { hook() = std::move(h); }

@@ -1,7 +1,7 @@
 #include "toolkit/numtext.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tk {
 
@@ -16,9 +16,13 @@ QString toText(double value)
 {
     if (value == 0.0 || std::isnan(value))
         return QStringLiteral("0"); // no "-0"
+    // to_chars writes as printf's "%.15g" does in the C locale, whatever the
+    // process's locale: a point, never a comma.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return QString::fromLatin1(buf);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    if (ec != std::errc())
+        return QStringLiteral("0");
+    return QString::fromLatin1(buf, end - buf).toUpper(); // "1E+20", "INF"
 }
 
 } // namespace tk

@@ -82,13 +82,22 @@ void runHandler(const std::function<void(const MouseArgs&)>& h, const MouseArgs&
 void MouseRouting::press(QWidget* self, QMouseEvent* e)
 {
     e->accept();
+    m_doubleClicked &= ~e->button(); // a fresh press: any double click of this button is over
     m_pressRect = self->geometry();
     runHandler(m_control->onMouseDown, toArgs(e));
+}
+
+void MouseRouting::doubleClick(QMouseEvent* e)
+{
+    e->accept();
+    m_doubleClicked |= e->button();
 }
 
 void MouseRouting::release(QWidget* self, QMouseEvent* e)
 {
     e->accept();
+    const bool endsDoubleClick = m_doubleClicked.testFlag(e->button());
+    m_doubleClicked &= ~e->button();
     const QPoint inParent = self->mapToParent(e->position().toPoint());
     const bool inside = m_pressRect.contains(inParent) || self->geometry().contains(inParent);
     const bool left = e->button() == Qt::LeftButton;
@@ -96,7 +105,7 @@ void MouseRouting::release(QWidget* self, QMouseEvent* e)
     QPointer<QWidget> guard(self);
     runHandler(c->onMouseUp, toArgs(e));
     // The Click follows the MouseUp of the left button released over the control.
-    if (guard && guard == c->widget() && guard->isVisible() && left && inside && c->onClick)
+    if (guard && guard == c->widget() && guard->isVisible() && left && inside && !endsDoubleClick && c->onClick)
         dispatch([c] { c->onClick(); });
 }
 

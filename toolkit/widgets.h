@@ -33,17 +33,22 @@ private:
 };
 
 // Mouse handling of the windowless controls (labels and images): MouseDown,
-// MouseUp, Click in this order, MouseMove while the pointer is over it.
+// MouseUp, Click in this order, MouseMove while the pointer is over it. The
+// second press of a double click is the control's double-click event, which
+// no window handles: it raises no MouseDown, and its release raises MouseUp
+// but no Click. So a double click is one Click and one press effect.
 class MouseRouting {
 public:
     explicit MouseRouting(Control* c) : m_control(c) {}
     void press(QWidget* self, QMouseEvent* e);
+    void doubleClick(QMouseEvent* e);
     void release(QWidget* self, QMouseEvent* e);
     void moveOver(QWidget* self, QMouseEvent* e);
 
 private:
     Control* m_control;
     QRect m_pressRect; // in the window, where the control stood at the press
+    Qt::MouseButtons m_doubleClicked; // buttons whose double click awaits its release
 };
 
 template <class Base>
@@ -55,7 +60,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { m_mouse.press(this, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { m_mouse.release(this, e); }
     void mouseMoveEvent(QMouseEvent* e) override { m_mouse.moveOver(this, e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { m_mouse.press(this, e); } // a second press
+    void mouseDoubleClickEvent(QMouseEvent* e) override { m_mouse.doubleClick(e); }
 
 private:
     MouseRouting m_mouse;
