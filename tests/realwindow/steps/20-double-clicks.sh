@@ -7,7 +7,7 @@
 double_click_control() {
   geometry "$1"
   local x=$(( X + ($2 + $4 / 2) / 15 )) y=$(( Y + ($3 + $5 / 2) / 15 ))
-  timeout 5 xdotool mousemove --sync "$x" "$y" || fail "cannot move the pointer to $x,$y"
+  point_to "$x" "$y"
   sleep 0.05
   timeout 5 xdotool click --repeat 2 --delay 80 1 || fail "cannot double-click at $x,$y"
 }
