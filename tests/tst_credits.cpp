@@ -10,6 +10,8 @@
 #include "toolkit/program.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
 
 using startup::frmCredits;
 using test::Harness;
@@ -33,13 +35,19 @@ private slots:
         Harness h;
         QVERIFY(h.playToGame(QStringLiteral("Command3"), QStringLiteral("imgDrubleMale")));
         frmCredits& box = openBox(h);
-        const QString text = QStringLiteral(" ") + startup::kContactEmail + QStringLiteral(" or at our webpage at: ")
-                             + startup::kWebPage;
-        QCOMPARE(frmCredits::aboutText(), text);
-        QCOMPARE(box.Label3.caption(), text);
-        QCOMPARE(box.Label2.caption(), text);
-        QVERIFY(startup::kContactEmail.contains(QLatin1String("@example.org")));
-        QVERIFY(startup::kWebPage.contains(QLatin1String("example.org")));
+        // The pieces in their order: a blank, the contact e-mail address, the
+        // words between, the web page address, and nothing after it.
+        static const QRegularExpression pieces(QStringLiteral(R"(^ (\S+) or at our webpage at: (\S+)$)"));
+        const QString text = box.Label3.caption();
+        const QRegularExpressionMatch m = pieces.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        static const QRegularExpression mailAddress(QStringLiteral(R"(^[^@]+@[^@.]+(\.[^@.]+)+$)"));
+        QVERIFY2(mailAddress.match(m.captured(1)).hasMatch(), qPrintable(m.captured(1)));
+        const QUrl page(m.captured(2), QUrl::StrictMode);
+        QVERIFY2(page.isValid() && (page.scheme() == QLatin1String("https") || page.scheme() == QLatin1String("http"))
+                     && page.host().contains(QLatin1Char('.')),
+                 qPrintable(m.captured(2)));
+        QCOMPARE(box.Label2.caption(), text); // the same text, with the same two addresses
         // The coloured copy lies over the plain one, one pixel higher.
         QCOMPARE(box.Label3.foreColor(), std::optional<tk::Colour>(0x0040C0));
         QCOMPARE(box.Label2.foreColor(), std::nullopt);
@@ -80,8 +88,7 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
         auto* ok = qobject_cast<QPushButton*>(box.cmdOK.widget());
-        QCOMPARE(ok->text(), QStringLiteral("&Okay"));
-        QCOMPARE(QKeySequence::mnemonic(ok->text()), QKeySequence(Qt::ALT | Qt::Key_O));
+        QCOMPARE(ok->text(), QStringLiteral("&Okay")); // its access key O is pressed in the real-window check
     }
 
     void onlyOkayClosesIt_data()

@@ -94,11 +94,21 @@ private slots:
         }
         QCOMPARE(h.now() - loadedAt, ticks * interval);
 
+        // The pet moves again: sampled every 100 ms over two cycles, it shows
+        // one whole cycle, a second's rest on frame 1 after frame 9 and then
+        // the bounce, each frame for one sample.
+        h.advance(50); // between two steps
+        QStringList shown;
+        for (int i = 0; i < 40; ++i) {
+            h.advance(100);
+            shown << (main.imgDruble.picture() ? main.imgDruble.picture()->name : QStringLiteral("none"));
+        }
+        const QString cycle = QStringLiteral("MaleFrame3 ") + QStringList(10, QStringLiteral("MaleFrame1")).join(' ')
+                              + " MaleFrame2 MaleFrame3 MaleFrame4 MaleFrame5 MaleFrame6 MaleFrame5 MaleFrame4"
+                                " MaleFrame3 MaleFrame1";
+        QVERIFY2(shown.join(' ').contains(cycle), qPrintable(shown.join(' ')));
+
         // The profile card: the oldest age, the warmest thoughts.
-        h.advance(500);
-        const tk::Picture shownBefore = main.imgDruble.picture();
-        h.advance(1800); // the pet moves again
-        QVERIFY(main.imgDruble.picture() != shownBefore || main.BounceFrame != 0);
         h.click(main, QStringLiteral("imgProfile"));
         game::frmProfile& card = form<game::frmProfile>();
         QVERIFY(card.isLoaded());

@@ -313,15 +313,19 @@ private slots:
     {
         test::Harness h;
         QVERIFY(h.playToGame());
+        const frmMain& main = form<frmMain>();
+        const auto frame = [&main] { return main.imgDruble.picture() ? main.imgDruble.picture()->name : QString(); };
+        h.advance(1500);
+        QCOMPARE(frame(), QStringLiteral("FemaleFrame6")); // at the top of its jump
         WindowEvents changes;
         h.click(form<frmMain>(), "lblMinimize");
         QCOMPARE(changes.minimised, (QStringList{"frmMain", "frmStats"}));
         QCOMPARE(form<frmMain>().windowState(), tk::WindowState::Minimized);
         QCOMPARE(form<frmStats>().windowState(), tk::WindowState::Minimized);
 
-        h.advance(7000);
+        h.advance(5500); // the first needs tick, 7000 ms after the choice
         QCOMPARE(needs(), (QStringList{"10", "15", "5", "10"}));
-        QVERIFY(form<frmMain>().imgDruble.picture()); // the pet went on moving
+        QCOMPARE(frame(), QStringLiteral("FemaleFrame5")); // the pet went on moving: frame 7 by now
         QCOMPARE(form<frmMain>().windowState(), tk::WindowState::Minimized);
 
         setNeeds(90, 0, 0, 0);

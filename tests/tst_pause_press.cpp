@@ -543,8 +543,14 @@ private slots:
         }
         QCOMPARE(placesOf(main), before);
         QCOMPARE(placeOf(main.lblMinimize), placeOf(3600, 0, "&H0000C0")); // Top 0 stays 0
-        const QPoint at = pointIn(main, QStringLiteral("imgProfile"), QPoint(10, 10));
-        h.releaseAt(main, at); // through the window: nothing arrives, nothing opens
+        // Through the window: a press on the bare background, and the release
+        // over a button, which no press on it began.
+        const QPoint bare(4, 4);
+        QCOMPARE(test::Harness::controlAt(main, bare), QString());
+        h.pressAt(main, bare);
+        const QPoint over = pointIn(main, QStringLiteral("imgProfile"), QPoint(10, 10));
+        h.moveTo(main, over);
+        h.releaseAt(main, over);
         QCOMPARE(placesOf(main), before);
         QCOMPARE(test::Harness::loadedForms(), QStringList({"frmMain", "frmStats"}));
     }

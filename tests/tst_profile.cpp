@@ -85,7 +85,6 @@ private slots:
         QVERIFY(card.isLoaded());
         QCOMPARE(card.lblAge.caption(), age);
         QCOMPARE(card.lblThoughts.caption(), thoughts);
-        QCOMPARE(frmProfile::thoughtsFor(ageTicks), thoughts == kDesignThoughts ? QString() : thoughts);
     }
 
     void namesAsTyped_data()

@@ -483,6 +483,32 @@ private slots:
         QCOMPARE(a.imgUnder.picture(), pic); // shared, not copied
         a.imgUnder.setPicture({});           // an empty picture leaves the size alone
         QCOMPARE(a.imgUnder.width(), 600.f);
+
+        // With Stretch on the image keeps its own size and scales the picture
+        // to fill it: 40 x 20 pixels drawn over 100 x 60.
+        class frmStretch : public tk::Form {
+        public:
+            frmStretch() : tk::Form("frmStretch") {}
+            tk::Image imgStretched{this, "imgStretched"};
+
+        protected:
+            void designForm() override
+            {
+                setDesign({.caption = QStringLiteral("Stretch"), .border = tk::BorderStyle::FixedSingle,
+                           .controlBox = false, .clientWidth = 3000, .clientHeight = 1500});
+                imgStretched.design({.left = 300, .top = 300, .width = 1500, .height = 900, .stretch = true});
+            }
+        };
+        frmStretch& s = form<frmStretch>();
+        s.show();
+        s.imgStretched.setPicture(pic);
+        QCOMPARE(s.imgStretched.width(), 1500.f);
+        QCOMPARE(s.imgStretched.height(), 900.f);
+        QWidget* w = s.imgStretched.widget();
+        QCOMPARE(w->size(), QSize(100, 60));
+        const QImage drawn = w->grab().toImage();
+        for (const QPoint p : {QPoint(1, 1), QPoint(98, 1), QPoint(1, 58), QPoint(98, 58), QPoint(50, 30)})
+            QCOMPARE(drawn.pixelColor(p), QColor(Qt::red));
     }
 
     void promptReturnsTypedTextOrEmptyOnCancel()
