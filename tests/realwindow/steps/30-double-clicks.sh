@@ -14,21 +14,21 @@ double_click_control() {
 
 geometry "$MAIN_WIN"
 overlay() { dark "$1" $(( X + 40 )) $(( Y + 104 )) 233 73; } # where the pause overlay's word stands
-shot 20-running
-running=$(overlay 20-running)
+shot 30-running
+running=$(overlay 30-running)
 
 double_click_control "$MAIN_WIN" 1920 4080 855 375 # "&Pause"
 sleep 0.3
-shot 20-paused
-paused=$(overlay 20-paused)
+shot 30-paused
+paused=$(overlay 30-paused)
 [ "$paused" -ge $(( running + 300 )) ] ||
   fail "a double click on \"&Pause\" did not leave the game paused ($paused dark pixels, $running running)"
 log "a double click paused ($paused dark pixels, $running running)"
 
 double_click_control "$MAIN_WIN" 1920 4080 975 375 # "&Continue"
 sleep 0.3
-shot 20-continued
-continued=$(overlay 20-continued)
+shot 30-continued
+continued=$(overlay 30-continued)
 [ "$continued" -lt $(( paused - 300 )) ] ||
   fail "a double click on \"&Continue\" did not leave the game running ($continued dark pixels, $paused paused)"
 log "a double click continued ($continued dark pixels)"
