@@ -99,20 +99,37 @@ private slots:
         QCOMPARE(clientOf(speed).topLeft(), place + QPoint(5, 24));
     }
 
-    // "-" minimises both windows; a frame that comes meanwhile does not bring them back.
+    // "-" minimises both windows; a frame that comes meanwhile does not bring
+    // them back: a move or resize of a minimised window is a request to show
+    // it again to some window managers, so none is made until the restore.
     void minimisedWindowsStayMinimised()
     {
         test::Harness h;
         QVERIFY(h.playToGame());
-        h.click(form<frmMain>(), QStringLiteral("lblMinimize"));
-        QCOMPARE(form<frmMain>().windowState(), tk::WindowState::Minimized);
-        QCOMPARE(form<frmStats>().windowState(), tk::WindowState::Minimized);
-        h.frameArrives(form<frmMain>(), kIcewm);
-        h.frameArrives(form<frmStats>(), kIcewm);
+        frmMain& main = form<frmMain>();
+        frmStats& stats = form<frmStats>();
+        const QRect mainClient = clientOf(main), statsClient = clientOf(stats);
+        h.click(main, QStringLiteral("lblMinimize"));
+        QCOMPARE(main.windowState(), tk::WindowState::Minimized);
+        QCOMPARE(stats.windowState(), tk::WindowState::Minimized);
+
+        h.frameArrives(main, kIcewm);
+        h.frameArrives(stats, kIcewm);
         h.advance(1000);
-        QCOMPARE(form<frmMain>().windowState(), tk::WindowState::Minimized);
-        QCOMPARE(form<frmStats>().windowState(), tk::WindowState::Minimized);
-        QCOMPARE(outerOf(form<frmMain>()), QRect(362, 224, 300, 320));
+        QCOMPARE(main.windowState(), tk::WindowState::Minimized);
+        QCOMPARE(stats.windowState(), tk::WindowState::Minimized);
+        QCOMPARE(clientOf(main), mainClient);
+        QCOMPARE(clientOf(stats), statsClient);
+        QCOMPARE(outerOf(main), QRect(362, 224, 300, 320));
+
+        // Restored (as a taskbar click does), each takes the new frame.
+        main.window()->setWindowState(Qt::WindowNoState);
+        stats.window()->setWindowState(Qt::WindowNoState);
+        h.settle();
+        QCOMPARE(main.windowState(), tk::WindowState::Normal);
+        QCOMPARE(outerOf(main), QRect(362, 224, 300, 320));
+        QCOMPARE(clientOf(main), QRect(367, 248, 290, 291));
+        QCOMPARE(clientOf(stats).topLeft(), QPoint(367, 24));
     }
 };
 

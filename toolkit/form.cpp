@@ -267,6 +267,13 @@ void Form::applyGeometry()
 {
     if (!m_window)
         return;
+    if (m_window->isVisible() && (m_window->windowState() & Qt::WindowMinimized)) {
+        // A window manager may take a move or resize of a minimised window
+        // (openbox does) as a request to show it again: wait for the restore.
+        m_geometryPending = true;
+        return;
+    }
+    m_geometryPending = false;
     // The resize and the move below raise events at once: they are ours, not the player's.
     const QScopedValueRollback<bool> applying(m_applyingGeometry, true);
     const QSize client(std::max(1, toPixels(m_clientW)), std::max(1, toPixels(m_clientH)));
@@ -308,6 +315,10 @@ void Form::windowMovedOrChanged()
     m_state = windowState();
     if (m_state == WindowState::Minimized)
         return; // where a minimised window is drawn is the manager's business
+    if (m_geometryPending) {
+        applyGeometry(); // what changed while it was minimised
+        return;
+    }
     // The player moved or resized the window: follow it, keeping exact twips
     // where the pixels still agree.
     const QPoint outer = m_window->geometry().topLeft() - QPoint(m_margins.left(), m_margins.top());

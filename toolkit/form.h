@@ -139,6 +139,7 @@ private:
     QMargins m_margins;           // the frame, in pixels
     bool m_frameFromManager = false; // told by the window manager, not guessed
     bool m_applyingGeometry = false;
+    bool m_geometryPending = false; // asked for while minimised
     WindowState m_state = WindowState::Normal;
     std::vector<Control*> m_controls; // in declaration order
     std::vector<Control*> m_zOrder;   // topmost first, as designed
