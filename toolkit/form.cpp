@@ -30,8 +30,8 @@ Registry& registry()
     return r;
 }
 
-// Frame margins seen on a decorated window; a best guess for windows that
-// have not been mapped yet (the window manager tells only after mapping).
+// The frame last seen on a decorated window: the guess for a new window
+// until the window manager tells its own (or, if it cannot, until mapping).
 QMargins& knownDecoratedMargins()
 {
     static QMargins m;
@@ -315,10 +315,16 @@ void Form::windowMovedOrChanged()
     m_state = windowState();
     if (m_state == WindowState::Minimized)
         return; // where a minimised window is drawn is the manager's business
-    if (m_geometryPending) {
+    if (m_geometryPending)
         applyGeometry(); // what changed while it was minimised
-        return;
-    }
+    else
+        followThePlayer();
+    if (m_shownOnce && !m_design.showInTaskbar)
+        setSkipTaskbar();
+}
+
+void Form::followThePlayer()
+{
     // The player moved or resized the window: follow it, keeping exact twips
     // where the pixels still agree.
     const QPoint outer = m_window->geometry().topLeft() - QPoint(m_margins.left(), m_margins.top());
@@ -326,19 +332,17 @@ void Form::windowMovedOrChanged()
         m_left = toTwips(outer.x());
     if (outer.y() != toPixels(m_top))
         m_top = toTwips(outer.y());
-    if (m_design.border == BorderStyle::Sizable) {
-        const QSize s = m_window->size();
-        if (s.width() != toPixels(m_clientW)) {
-            m_clientW = toTwips(s.width());
-            m_outerWidthSet = false;
-        }
-        if (s.height() != toPixels(m_clientH)) {
-            m_clientH = toTwips(s.height());
-            m_outerHeightSet = false;
-        }
+    if (m_design.border != BorderStyle::Sizable)
+        return;
+    const QSize s = m_window->size();
+    if (s.width() != toPixels(m_clientW)) {
+        m_clientW = toTwips(s.width());
+        m_outerWidthSet = false;
     }
-    if (m_shownOnce && !m_design.showInTaskbar)
-        setSkipTaskbar();
+    if (s.height() != toPixels(m_clientH)) {
+        m_clientH = toTwips(s.height());
+        m_outerHeightSet = false;
+    }
 }
 
 QPoint Form::centredPlace() const

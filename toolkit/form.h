@@ -120,6 +120,7 @@ private:
     void frameChanged(const QMargins& frame);
     void applyGeometry();
     void windowMovedOrChanged();
+    void followThePlayer();
     QPoint centredPlace() const; // pixels
     void centre();
     void setSkipTaskbar();
