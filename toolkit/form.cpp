@@ -408,7 +408,6 @@ void Form::showWindow(bool modal)
             centre();
         applyGeometry();
     }
-    setTitleBarHints();
     if (m_state == WindowState::Minimized)
         m_window->showMinimized();
     else

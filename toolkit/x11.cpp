@@ -74,6 +74,21 @@ void sendToRoot(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, std::initi
     xcb_flush(c);
 }
 
+// True when an EWMH window manager runs and offers _NET_REQUEST_FRAME_EXTENTS.
+bool managerTellsFrames()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    // A manager that has gone leaves its check window's id behind: the window must name itself.
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto root = property32(c, rootOf(c), check, XCB_ATOM_WINDOW, 1);
+    if (root.size() != 1 || property32(c, root[0], check, XCB_ATOM_WINDOW, 1) != root)
+        return false;
+    const auto supported = property32(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), atom(c, "_NET_REQUEST_FRAME_EXTENTS")) != supported.end();
+}
+
 class FrameWatcher : public QAbstractNativeEventFilter {
 public:
     std::function<void(WId, const QMargins&)> changed;
@@ -107,20 +122,6 @@ public:
 
 bool active() { return connection() != nullptr; }
 
-bool managerTellsFrames()
-{
-    xcb_connection_t* c = connection();
-    if (!c)
-        return false;
-    // A manager that has gone leaves its check window's id behind: the window must name itself.
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const auto root = property32(c, rootOf(c), check, XCB_ATOM_WINDOW, 1);
-    if (root.size() != 1 || property32(c, root[0], check, XCB_ATOM_WINDOW, 1) != root)
-        return false;
-    const auto supported = property32(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    return std::find(supported.begin(), supported.end(), atom(c, "_NET_REQUEST_FRAME_EXTENTS")) != supported.end();
-}
-
 std::optional<QMargins> requestFrameExtents(WId window)
 {
     xcb_connection_t* c = connection();
@@ -139,12 +140,6 @@ std::optional<QMargins> requestFrameExtents(WId window)
     return std::nullopt;
 }
 
-std::optional<QMargins> frameExtents(WId window)
-{
-    xcb_connection_t* c = connection();
-    return c ? extentsOf(c, xcb_window_t(window)) : std::nullopt;
-}
-
 void setMotifHints(WId window, std::uint32_t functions, std::uint32_t decorations)
 {
     xcb_connection_t* c = connection();
@@ -155,18 +150,6 @@ void setMotifHints(WId window, std::uint32_t functions, std::uint32_t decoration
     const std::uint32_t data[5] = {kFunctions | kDecorations, functions, decorations, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), hints, hints, 32, 5, data);
     xcb_flush(c);
-}
-
-std::optional<MotifHints> motifHints(WId window)
-{
-    xcb_connection_t* c = connection();
-    if (!c)
-        return std::nullopt;
-    const xcb_atom_t hints = atom(c, "_MOTIF_WM_HINTS");
-    const auto v = property32(c, xcb_window_t(window), hints, hints, 5);
-    if (v.size() < 3)
-        return std::nullopt;
-    return MotifHints{v[1], v[2]};
 }
 
 void setSkipTaskbar(WId window, bool mapped)

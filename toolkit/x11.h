@@ -14,15 +14,9 @@ namespace tk::x11 {
 // True when the program runs on the xcb platform.
 bool active();
 
-// True when an EWMH window manager runs and offers _NET_REQUEST_FRAME_EXTENTS.
-bool managerTellsFrames();
-
 // Asks the window manager for the frame it will give the unmapped window and
 // waits a little for the answer. Nothing when no manager answers.
 std::optional<QMargins> requestFrameExtents(WId window);
-
-// The window's _NET_FRAME_EXTENTS as they stand, if set.
-std::optional<QMargins> frameExtents(WId window);
 
 // _MOTIF_WM_HINTS: what the window manager may do with the window (functions)
 // and what it draws (decorations).
@@ -30,13 +24,9 @@ namespace motif {
 // functions
 constexpr std::uint32_t Resize = 2, Move = 4, Minimize = 8, Maximize = 16, Close = 32;
 // decorations
-constexpr std::uint32_t Border = 2, ResizeHandle = 4, Title = 8, Menu = 16, MinimizeBox = 32, MaximizeBox = 64;
+constexpr std::uint32_t Border = 2, ResizeHandle = 4, Title = 8, MinimizeBox = 32, MaximizeBox = 64;
 } // namespace motif
 void setMotifHints(WId window, std::uint32_t functions, std::uint32_t decorations);
-struct MotifHints {
-    std::uint32_t functions = 0, decorations = 0;
-};
-std::optional<MotifHints> motifHints(WId window);
 
 // Keeps the window out of the taskbar and the pager; a mapped window asks the
 // window manager, which may clear the state on hide.
